@@ -90,7 +90,7 @@ sdk-shots: deps configure-testing
 	cmake --build $(TESTING) -j $(JOBS) --target test_sdk_screen_audit
 	rm -rf build/sdk-shots
 	SDK_SHOTS=$(ROOT)/build/sdk-shots LSAN_OPTIONS=suppressions=$(ROOT)/tests/support/lsan.supp:use_tls=0 \
-	  $(TESTING)/tests/app/audit/test_sdk_screen_audit --gtest_filter='Screens/*' \
+	  $(TESTING)/tests/app/audit/test_sdk_screen_audit --gtest_filter='Screens/*:Resize/*' \
 	  || echo "sdk-shots: the audit found faults (above); the pictures are written all the same"
 	@echo "sdk-shots: build/sdk-shots/"
 

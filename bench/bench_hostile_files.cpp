@@ -5,7 +5,13 @@
 //   4 MB of nesting, a folder, a cut-off document), against a clean home;
 // - a picked 16384 x 16384 PNG decoded to fit 800 x 600 off the main thread,
 //   against the same picture at 4096 x 4096 decoded whole as the engine does;
-//   "peak_MiB" is the growth of the process's peak resident memory;
+//   "peak_MiB" is the growth of the process's peak resident memory; the same
+//   for 16384 x 16384 JPEGs, baseline and progressive, whole and cut in half
+//   (libjpeg keeps a progressive picture's coefficients, 805 MB here: writing
+//   the file takes that much once, before anything is measured);
+// - a material file whose sections each inherit from the one nested in them, 12,
+//   14 and 17 levels deep (a tree that would double at each level): the time to
+//   its answer and "peak_MiB";
 // - going to the background with 10,000 waiting notifications: "longest_frame_ms"
 //   is the longest main-thread call (the hand-over, then one pump a frame) until
 //   every timer was asked for, against 100 requests. Needs a session bus
@@ -17,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -24,6 +31,7 @@
 #include "host/PictureDecoder.h"
 #include "platform/host/ToolkitLoop.h"
 #include "renderer/Image.h"
+#include "renderer/Properties.h"
 #include "support/BigPicture.h"
 #include "support/BusFake.h"
 #include "support/PlantedFiles.h"
@@ -81,6 +89,13 @@ struct PictureFiles {
   PictureFiles() : folder(benchFolder()) {
     gx::test::writeTwoColourPng(folder + "huge.png", 16384, 16384, {200, 30, 30}, {30, 30, 200});
     gx::test::writeTwoColourPng(folder + "large.png", 4096, 4096, {200, 30, 30}, {30, 30, 200});
+    for (bool progressive : {false, true}) {
+      const std::string name = folder + (progressive ? "progressive" : "baseline");
+      gx::test::writeTwoColourJpeg(name + ".jpg", 16384, 16384, {200, 30, 30}, {30, 30, 200}, progressive);
+      std::ifstream in(name + ".jpg", std::ios::binary);
+      const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      std::ofstream(name + "-cut.jpg", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    }
   }
   ~PictureFiles() {
     std::error_code ignored;
@@ -111,6 +126,27 @@ void BM_PickedPictureFittedWhileDecoding(benchmark::State& state) {
 }
 BENCHMARK(BM_PickedPictureFittedWhileDecoding)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
+// 16384 x 16384 JPEGs: 0 baseline, 1 progressive, 2 and 3 the same cut in half.
+void BM_PickedJpeg(benchmark::State& state) {
+  const char* const names[] = {"baseline.jpg", "progressive.jpg", "baseline-cut.jpg", "progressive-cut.jpg"};
+  const std::string path = pictures().folder + names[state.range(0)];
+  size_t peak = 0;
+  std::string answer;
+  for (auto _ : state) {
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const size_t before = peakKiB();
+    tolvik::desktop::DecodedPicture picture;
+    std::string why;
+    const bool decoded = tolvik::desktop::decodePictureToFit(path, 800, 600, 16384, &picture, &why);
+    peak = std::max(peak, peakKiB() - before);
+    answer = decoded ? std::to_string(picture.width) + " x " + std::to_string(picture.height) : "refused: " + why;
+    benchmark::DoNotOptimize(picture.rgba.data());
+  }
+  state.counters["peak_MiB"] = double(peak) / 1024;
+  state.SetLabel(std::string(names[state.range(0)]) + ": " + answer);
+}
+BENCHMARK(BM_PickedJpeg)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
 void BM_PickedPictureDecodedWhole(benchmark::State& state) {
   const std::string path = pictures().folder + "large.png";
   size_t peak = 0;
@@ -126,6 +162,33 @@ void BM_PickedPictureDecodedWhole(benchmark::State& state) {
   state.SetLabel("4096 x 4096, whole");
 }
 BENCHMARK(BM_PickedPictureDecodedWhole)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+// --- a material that inherits from itself, nested ---------------------------------------
+
+void BM_NestedInheritanceMaterial(benchmark::State& state) {
+  const int levels = static_cast<int>(state.range(0));
+  std::string text;
+  for (int i = 0; i < levels; ++i) text += "s x" + std::to_string(i) + " : x" + std::to_string(i + 1) + " {\n";
+  for (int i = 0; i < levels; ++i) text += "}\n";
+  const std::string folder = benchFolder();
+  const std::string path = folder + "nested.material";
+  std::ofstream(path, std::ios::binary) << text;
+  size_t peak = 0;
+  bool answered = false;
+  for (auto _ : state) {
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const size_t before = peakKiB();
+    gx::Properties* tree = gx::Properties::createNonRefCounted(path);
+    peak = std::max(peak, peakKiB() - before);
+    answered = tree != nullptr;
+    delete tree;
+  }
+  state.counters["peak_MiB"] = double(peak) / 1024;
+  state.SetLabel(std::to_string(text.size()) + " bytes: " + (answered ? "resolved" : "refused"));
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+}
+BENCHMARK(BM_NestedInheritanceMaterial)->Arg(12)->Arg(14)->Arg(17)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // --- the hand-over going to the background ------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <libwebsockets.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <regex>
@@ -373,5 +374,55 @@ BENCHMARK(BM_WebSocketFlood5MTinyMessagesPlainLws)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(kBenchFloodIterations);
+
+// Frames while a peer floods tiny messages and each message's handler takes
+// 50 µs, as a script's might: "longest_frame_ms" and "frames_over_16ms" are the
+// engine thread's updates while the flood lasts, against the same flood to a
+// handler that takes nothing (range 0).
+class BenchCostlyDelegate : public BenchEchoDelegate {
+ public:
+  explicit BenchCostlyDelegate(std::chrono::microseconds cost) : cost_(cost) {}
+  void handleMessage(gx::network::WebSocket* ws, const gx::network::WebSocket::Data& data) override {
+    BenchEchoDelegate::handleMessage(ws, data);
+    const auto until = std::chrono::steady_clock::now() + cost_;
+    while (std::chrono::steady_clock::now() < until) {
+    }
+  }
+
+ private:
+  std::chrono::microseconds cost_;
+};
+
+void BM_WebSocketFloodFrames(benchmark::State& state) {
+  constexpr int64_t kMessages = 20000;
+  gx::Director* director = gx::Director::getInstance();
+  double longest = 0;
+  int64_t frames = 0;
+  int64_t over16 = 0;
+  for (auto _ : state) {
+    gxtest::WsRawServer::Options options = benchFloodOptions();
+    options.floodFrames = static_cast<size_t>(kMessages);
+    gxtest::WsRawServer server(options);
+    BenchCostlyDelegate delegate(std::chrono::microseconds(state.range(0)));
+    gx::network::WebSocket ws;
+    ws.init(delegate, server.url());
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(300);
+    while (delegate.received < kMessages && std::chrono::steady_clock::now() < until) {
+      const auto start = std::chrono::steady_clock::now();
+      director->getScheduler()->update(1.0f / 60);
+      const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      if (delegate.received == 0) continue;  // not yet connected
+      longest = std::max(longest, took);
+      ++frames;
+      if (took > 0.016) ++over16;
+    }
+    if (delegate.received != kMessages) state.SkipWithError("messages missing");
+  }
+  state.counters["longest_frame_ms"] = longest * 1000;
+  state.counters["frames"] = static_cast<double>(frames);
+  state.counters["frames_over_16ms"] = static_cast<double>(over16);
+  director->getScheduler()->removeAllFunctionsToBePerformedInEngineThread();
+}
+BENCHMARK(BM_WebSocketFloodFrames)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace

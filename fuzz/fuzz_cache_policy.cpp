@@ -2,20 +2,28 @@
 // ("name: value" lines; an empty line starts the next reply, the last one being
 // the final reply) and asks the URL cache's policy what they allow: lifetimes
 // stay finite and within the longest the cache gives, ages are never negative,
-// and no validator keeps a control character.
+// and no validator keeps a control character. Then the URL cache itself takes
+// the reply: kept only when the policy allows, given back as it came, refreshed
+// by a 304 with the same fields, looked up as time passes, written to its index
+// and read back by a second cache over the folder, both within their bounds.
 #include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "FuzzScratchFolder.h"
 #include "FuzzSeedFolder.h"
+#include "publisher-sdk/platform/Clock.h"
 #include "publisher-sdk/platform/HttpCachePolicy.h"
 #include "publisher-sdk/platform/HttpWorker.h"
+#include "publisher-sdk/platform/Log.h"
+#include "publisher-sdk/platform/UrlCache.h"
 
 namespace {
 
@@ -56,6 +64,57 @@ std::vector<Fields> cachePolicyReplies(const std::string& text) {
   return replies;
 }
 
+constexpr std::uint64_t kCachePolicyMemory = 1u << 12;
+constexpr std::uint64_t kCachePolicyDisk = 1u << 16;
+// No index write unless the target asks for one.
+constexpr int kCachePolicyGather = 3600 * 1000;
+constexpr double kCachePolicyArrival = 1.7e9;
+
+volatile std::size_t g_cachePolicySink = 0;
+
+// The reply through the URL cache over an emptied folder.
+void cachePolicyThroughTheCache(const vx::HttpResponse& response, const vx::HttpCachePolicy& policy) {
+  const std::string& folder = fuzzscratch::scratchFolder("fuzz_cache_policy_");
+  fuzzscratch::emptyScratchFolder();
+  const std::string url = "https://fuzz.example/reply?id=1";
+  const std::string other = "https://fuzz.example/other";
+  vx::VirtualClock clock(kCachePolicyArrival);
+  bool kept = false;
+  {
+    vx::UrlCache cache(kCachePolicyMemory, kCachePolicyDisk, folder, clock, kCachePolicyGather);
+    const std::optional<double> limit = vx::redirectReuseLimit(response, clock.wallSeconds());
+    kept = cache.store(url, response, limit);
+    // Forbidden or worthless to keep, or led to through a redirect that may not be kept: not kept.
+    if (!policy.storable() || limit.value_or(1) <= 0) cachePolicyCheck(!kept);
+    if (kept) {
+      const std::optional<vx::CachedReply> got = cache.lookup(url);
+      cachePolicyCheck(got && got->body && *got->body == response.body && got->status == response.status);
+    }
+    cache.store(other, response, limit);
+    vx::HttpResponse notModified = response;
+    notModified.status = 304;
+    notModified.body.clear();
+    notModified.redirects.clear();
+    for (double later : {0.0, 30.0, 86400.0 * 400}) {
+      clock.advance(later);
+      cache.refresh(url, notModified, limit);
+      if (const std::optional<vx::CachedReply> got = cache.lookup(url)) {
+        g_cachePolicySink = g_cachePolicySink + got->body->size() + got->fresh + got->etag.size();
+      }
+    }
+    cache.remove(other);
+    cachePolicyCheck(cache.currentMemoryUsage() <= kCachePolicyMemory);
+    cachePolicyCheck(cache.currentDiskUsage() <= kCachePolicyDisk && cache.currentIndexSize() <= vx::UrlCache::kIndexCap);
+    cache.flush();
+  }
+  vx::UrlCache reread(kCachePolicyMemory, kCachePolicyDisk, folder, clock, kCachePolicyGather);
+  cachePolicyCheck(reread.currentDiskUsage() <= kCachePolicyDisk);
+  cachePolicyCheck(!reread.lookup(other));
+  if (const std::optional<vx::CachedReply> got = reread.lookup(url)) {
+    cachePolicyCheck(kept && got->body && *got->body == response.body);
+  }
+}
+
 void writeCachePolicySeeds(const std::string& folder) {
   const auto seed = [&folder](const char* name, const char* text) {
     std::ofstream(folder + "/" + name, std::ios::binary) << text;
@@ -72,6 +131,7 @@ void writeCachePolicySeeds(const std::string& folder) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  vx::setLogSink([](const std::string&) {});
   fuzzseeds::useSeedFolder(argc, argv, "fuzz_cache_policy_", writeCachePolicySeeds);
   return 0;
 }
@@ -82,6 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   vx::HttpResponse response;
   response.transferOk = true;
   response.status = 200;
+  response.body.assign(size % 3000, 'b');  // sizes past the memory cap too
   response.headers = std::move(replies.back());
   replies.pop_back();
   const long redirectStatuses[] = {301, 302, 303, 307, 308};
@@ -100,5 +161,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (const auto limit = vx::redirectReuseLimit(response, now)) cachePolicyCheck(!std::isnan(*limit));
   }
   (void)vx::requestCacheDirectives(response.header("cache-control"));
+  cachePolicyThroughTheCache(response, vx::HttpCachePolicy::of(response, kCachePolicyArrival));
   return 0;
 }

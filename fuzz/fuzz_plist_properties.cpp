@@ -27,6 +27,10 @@ const char* const kPlistPropertiesSeeds[] = {
     "<dict><key>n</key><false/></dict></array></plist>",
     "scene top\n{\n  ${v} = 5\n  ref = ${v}\n  n = -3.5\n  pair = 1,2\n  c = #FF0000FF\n"
     "  child leaf\n  {\n    x = 1\n  }\n}\nscene other : top\n{\n  n = 2\n}\n",
+    // Each section inherits from the one nested in it: the tree would double at every level.
+    "s x0 : x1 {\ns x1 : x2 {\ns x2 : x3 {\ns x3 : x4 {\ns x4 : x5 {\ns x5 : x6 {\ns x6 : x7 {\ns x7 : x8 {\n"
+    "s x8 : x9 {\ns x9 : xa {\ns xa : xb {\ns xb : xc {\ns xc : xd {\ns xd : xe {\ns xe : xf {\ns xf : xg {\n"
+    "s xg : xh {\n}\n}\n}\n}\n}\n}\n}\n}\n}\n}\n}\n}\n}\n}\n}\n}\n}\n",
 };
 
 void walkPlistValue(const gx::Value& value, int depth);

@@ -42,6 +42,8 @@ PACKAGES=(
   # a private session bus with fake notification, Secret, power, login and sound
   # services for the tests
   python3-dbusmock python3-dbus python3-gi pulseaudio pulseaudio-utils
+  # runs the README's debug-server example as written
+  curl
   # reads and writes the desktop clipboard in the clipboard tests
   xclip
   # loads the other cores while the tests and the cold CI run are measured on two

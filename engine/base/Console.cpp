@@ -61,6 +61,12 @@ std::string publishConsoleToken() {
   return publishAccessToken("Console", path, Console::getAuthToken());
 }
 
+bool consoleAddressIsLoopback(int family, const void* address) {
+  if (family == AF_INET) return (ntohl(static_cast<const in_addr*>(address)->s_addr) >> 24) == 127;
+  const auto* v6 = static_cast<const in6_addr*>(address);
+  return IN6_IS_ADDR_LOOPBACK(v6) || (IN6_IS_ADDR_V4MAPPED(v6) && v6->s6_addr[12] == 127);
+}
+
 }  // namespace
 
 Console::Console() : clientTable_(std::make_shared<ClientTable>()) { addBuiltInCommands(); }
@@ -105,7 +111,7 @@ bool Console::listenOnTCP(int port) {
   addrinfo* res = nullptr;
   const int rc = getaddrinfo(nullptr, serv, &hints, &res);
   if (rc != 0) {
-    std::fprintf(stderr, "net_listen error for %s: %s", serv, gai_strerror(rc));
+    gx::log("Console: cannot listen on port %s: %s", serv, gai_strerror(rc));
     return false;
   }
 
@@ -116,10 +122,14 @@ bool Console::listenOnTCP(int port) {
   }
 
   int listenfd = -1;
+  int failure = 0;  // why the last address could not be had
   addrinfo* bound = nullptr;
   for (addrinfo* ai = res; ai; ai = ai->ai_next) {
     listenfd = socket(ai->ai_family, ai->ai_socktype | SOCK_CLOEXEC, ai->ai_protocol);
-    if (listenfd < 0) continue;
+    if (listenfd < 0) {
+      failure = errno;
+      continue;
+    }
     const int on = 1;
     setsockopt(listenfd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     // Loopback unless a bind address is set; an address that does not parse
@@ -137,17 +147,23 @@ bool Console::listenOnTCP(int port) {
       bound = ai;
       break;
     }
+    failure = errno;
     close(listenfd);
     listenfd = -1;
   }
 
   if (!bound) {
-    perror("net_listen:");
+    gx::log("Console: cannot listen on port %s: %s", serv, std::strerror(failure));
     freeaddrinfo(res);
     return false;
   }
 
-  listen(listenfd, kListenBacklog);
+  if (listen(listenfd, kListenBacklog) != 0) {
+    gx::log("Console: cannot listen on port %s: %s", serv, std::strerror(errno));
+    close(listenfd);
+    freeaddrinfo(res);
+    return false;
+  }
 
   char text[INET6_ADDRSTRLEN] = {};
   const void* addr = nullptr;
@@ -170,6 +186,8 @@ bool Console::listenOnTCP(int port) {
   }
   if (inet_ntop(bound->ai_family, addr, text, sizeof text)) {
     gx::log("Console: listening on  %s : %d%s", text, shownPort, publishConsoleToken().c_str());
+    if (!consoleAddressIsLoopback(bound->ai_family, addr))
+      gx::log("Console: %s is not a loopback address: other machines can reach the console", text);
   } else {
     perror("inet_ntop");
   }

@@ -173,6 +173,13 @@ class Director : public Ref, public EventHost {
   Size getVisibleSize() const;
   Vec2 getVisibleOrigin() const;
   float getContentScaleFactor() const { return contentScaleFactor_; }
+  // Pixels per point. A factor outside the range is refused (logged, the old
+  // one kept): points are divided by it into pixel counts that must stay ints.
+  static constexpr float kMinContentScaleFactor = 0.01f;
+  static constexpr float kMaxContentScaleFactor = 100.0f;
+  static bool acceptsContentScaleFactor(float factor) {
+    return factor >= kMinContentScaleFactor && factor <= kMaxContentScaleFactor;
+  }
   void setContentScaleFactor(float factor);
   void setViewport();
   float getZEye() const;

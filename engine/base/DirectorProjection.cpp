@@ -81,6 +81,11 @@ Vec2 Director::getVisibleOrigin() const {
 }
 
 void Director::setContentScaleFactor(float factor) {
+  if (!acceptsContentScaleFactor(factor)) {
+    log("Director: content scale factor %g refused (from %g to %g); it stays %g", factor, kMinContentScaleFactor,
+        kMaxContentScaleFactor, contentScaleFactor_);
+    return;
+  }
   if (factor == contentScaleFactor_) return;
   contentScaleFactor_ = factor;
   isStatusLabelUpdated_ = true;

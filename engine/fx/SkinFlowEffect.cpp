@@ -67,7 +67,10 @@ SkinFlowLayer skinFlowReadLayer(const rapidjson::Value& object, const std::strin
   if (!object.IsObject()) return layer;
   auto light = object.FindMember("light");
   layer.light = light != object.MemberEnd() && light->value.IsBool() && light->value.GetBool();
-  const float k = skinFlowNumber(object, "bright", 1, ok) * skinFlowNumber(object, "alpha", 1, ok);
+  // Each factor fits a float; their product must too, or the colour is infinite.
+  const double product = double(skinFlowNumber(object, "bright", 1, ok)) * skinFlowNumber(object, "alpha", 1, ok);
+  if (!utils::fitsFloat(product)) *ok = false;
+  const float k = *ok ? static_cast<float>(product) : 1.0f;
   float red = 1, green = 1, blue = 1;
   auto color = object.FindMember("color");
   if (color != object.MemberEnd() && color->value.IsInt64()) {

@@ -1,6 +1,7 @@
 #include "network/WebSocketInbox.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "base/Director.h"
@@ -138,8 +139,9 @@ bool WsInbox::takeResumeRequest() {
   return true;
 }
 
-bool WsInbox::takeLocked(const Batch& batch) {
-  for (const Entry& entry : batch.entries) {
+bool WsInbox::takeLocked(const Batch& batch, size_t from, size_t to) {
+  for (size_t i = from; i < to; ++i) {
+    const Entry& entry = batch.entries[i];
     if (entry.event) continue;
     --messages_;
     bytes_ -= entry.charge();
@@ -153,17 +155,31 @@ bool WsInbox::takeLocked(const Batch& batch) {
 
 void WsInbox::deliver() {
   Batch batch;
+  size_t next = 0;
   WebSocket::Delegate* delegate = nullptr;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    batch.swap(waiting_);
+    // What an earlier call left for its time comes before what waits.
+    if (current_.empty()) {
+      current_.swap(waiting_);
+      currentNext_ = 0;
+    }
+    batch.swap(current_);
+    next = currentNext_;
     callQueued_ = false;
     delegate = delegate_;
   }
-  for (Entry& entry : batch.entries) {
+  const auto start = std::chrono::steady_clock::now();
+  size_t end = next;
+  for (; end < batch.entries.size(); ++end) {
     // A handler may destroy the socket: the rest is dropped, and only the
     // batch and this inbox, kept by the call, are touched after it.
-    if (destroyed_->load() || !delegate) break;
+    if (destroyed_->load() || !delegate) {
+      end = batch.entries.size();
+      break;
+    }
+    if (end > next && std::chrono::steady_clock::now() - start >= kHandlerTimePerPass) break;
+    Entry& entry = batch.entries[end];
     if (entry.event) {
       entry.event(socket_, delegate);
       continue;
@@ -175,28 +191,43 @@ void WsInbox::deliver() {
     delegate->handleMessage(socket_, data);
   }
   bool wake = false;
+  bool queue = false;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    wake = takeLocked(batch);
-    // The batch's room serves a later gathering, unless a burst made it large:
-    // that goes, so a socket does not keep a burst's worth of memory for life.
-    batch.clear();
-    constexpr size_t kMostKeptBytes = 256 * 1024;
-    if (batch.entries.capacity() > spare_.entries.capacity() && batch.smallBytes.capacity() <= kMostKeptBytes) {
-      spare_.swap(batch);
+    wake = takeLocked(batch, next, end);
+    if (end < batch.entries.size()) {
+      // Out of time: the rest waits for the next frame, first in line.
+      current_.swap(batch);
+      currentNext_ = end;
+    } else {
+      // The batch's room serves a later gathering, unless a burst made it large:
+      // that goes, so a socket does not keep a burst's worth of memory for life.
+      batch.clear();
+      constexpr size_t kMostKeptBytes = 256 * 1024;
+      if (batch.entries.capacity() > spare_.entries.capacity() && batch.smallBytes.capacity() <= kMostKeptBytes) {
+        spare_.swap(batch);
+      }
     }
+    // A call for what is left, unless a hand-over queued one meanwhile.
+    if (!callQueued_ && !destroyed_->load() && (!current_.empty() || !waiting_.empty())) queue = callQueued_ = true;
   }
+  if (queue) queueCall();
   if (wake) wsWakeNetworkThread();
 }
 
 void WsInbox::dropUnrun() {
   Batch dropped;
+  Batch left;
+  size_t leftFrom = 0;
   bool wake = false;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     dropped.swap(waiting_);
+    left.swap(current_);
+    leftFrom = currentNext_;
     callQueued_ = false;
-    wake = takeLocked(dropped);
+    wake = takeLocked(left, leftFrom, left.entries.size());
+    wake = takeLocked(dropped, 0, dropped.entries.size()) || wake;
   }
   if (wake) wsWakeNetworkThread();
 }

@@ -11,8 +11,12 @@
 // waiting, to tell the network thread when the socket must stop reading and
 // when it may read again. It is shared by the socket and its queued call, so a
 // call that runs, or is dropped unrun, after the socket is gone still has it.
+// A call delivers until its handlers have had kHandlerTimePerPass: the rest of
+// its batch waits for the next frame, ahead of what came since, and still counts
+// as waiting, so under a slow handler the reading pauses as for a full inbox.
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -30,6 +34,9 @@ class WsInbox : public std::enable_shared_from_this<WsInbox> {
   using Event = void (*)(WebSocket* socket, WebSocket::Delegate* delegate);
   // Messages up to this size are copied into their batch's buffer.
   static constexpr size_t kSmallMessageBytes = 4096;
+  // The handler time one engine call may use: a slow handler under a flood must
+  // not stretch the frame. Each call delivers one entry at least.
+  static constexpr std::chrono::microseconds kHandlerTimePerPass{4000};
 
   WsInbox(WebSocket* socket, std::shared_ptr<std::atomic<bool>> destroyed);
 
@@ -86,9 +93,10 @@ class WsInbox : public std::enable_shared_from_this<WsInbox> {
   // The queued call was dropped unrun (the engine's queue was emptied): what
   // waited is dropped too, and the next hand-over may queue again.
   void dropUnrun();
-  // Takes delivered or dropped messages off the counts (under the lock). True
-  // when the network thread must be woken to read again.
-  bool takeLocked(const Batch& batch);
+  // Takes delivered or dropped messages, the batch's entries from `from` to
+  // `to`, off the counts (under the lock). True when the network thread must
+  // be woken to read again.
+  bool takeLocked(const Batch& batch, size_t from, size_t to);
 
   WebSocket* const socket_;
   const std::shared_ptr<std::atomic<bool>> destroyed_;
@@ -105,6 +113,10 @@ class WsInbox : public std::enable_shared_from_this<WsInbox> {
   std::mutex mutex_;
   WebSocket::Delegate* delegate_ = nullptr;
   Batch waiting_;
+  // A batch a call stopped in for its time, and the first entry not delivered:
+  // the next call goes on from there before it takes what waits.
+  Batch current_;
+  size_t currentNext_ = 0;
   Batch spare_;  // room handed back by the engine thread for the next gathering
   bool callQueued_ = false;
   int64_t maxMessages_ = 1;

@@ -174,6 +174,11 @@ void GLViewImpl::pollEvents() {
 }
 
 bool GLViewImpl::setContentScaleFactor(float factor) {
+  if (!Director::acceptsContentScaleFactor(factor)) {
+    gx::log("GLView: content scale factor %g refused (from %g to %g); the scale stays %g x %g", factor,
+            Director::kMinContentScaleFactor, Director::kMaxContentScaleFactor, scaleX_, scaleY_);
+    return false;
+  }
   scaleX_ = scaleY_ = factor;
   return true;
 }

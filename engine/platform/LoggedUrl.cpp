@@ -18,6 +18,11 @@ bool hostCharacter(char c) {
   return std::isalnum(u) || c == '-' || c == '.' || c == '_' || c == '[' || c == ']' || c == ':' || u >= 0x80;
 }
 
+bool urlEnds(char c) {
+  const unsigned char u = static_cast<unsigned char>(c);
+  return u <= 0x20 || u == 0x7F || c == '"' || c == '\'' || c == '<' || c == '>' || c == '`';
+}
+
 }  // namespace
 
 std::string urlForLog(const std::string& url) {
@@ -36,6 +41,24 @@ std::string urlForLog(const std::string& url) {
   shown += "//";
   for (size_t i = 0; i < host.size() && i < kMostShown && hostCharacter(host[i]); ++i) shown += host[i];
   return shown;
+}
+
+std::string urlsInTextForLog(const std::string& text) {
+  std::string shown;
+  size_t copied = 0;
+  for (size_t mark = text.find("://"); mark != std::string::npos; mark = text.find("://", mark + 3)) {
+    size_t start = mark;
+    while (start > copied && schemeCharacter(text[start - 1], false)) --start;
+    while (start < mark && !schemeCharacter(text[start], true)) ++start;
+    if (start == mark) continue;
+    size_t end = mark + 3;
+    while (end < text.size() && !urlEnds(text[end])) ++end;
+    shown.append(text, copied, start - copied);
+    shown += urlForLog(text.substr(start, end - start));
+    copied = end;
+    mark = end - 3;
+  }
+  return shown + text.substr(copied);
 }
 
 }  // namespace gx

@@ -11,4 +11,8 @@ namespace gx {
 // without a scheme. Control characters never reach the result.
 std::string urlForLog(const std::string& url);
 
+// The text with every URL in it ("scheme://" up to a blank, a quote or an angle
+// bracket) shown as urlForLog shows it: for lines a library writes itself.
+std::string urlsInTextForLog(const std::string& text);
+
 }  // namespace gx

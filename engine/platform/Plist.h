@@ -2,7 +2,7 @@
 // Property lists as Values: XML and binary ("bplist00") reading, XML writing.
 //
 // Reading: string -> STRING, true/false -> BOOLEAN, 4-byte real -> FLOAT, other reals
-// -> DOUBLE, integers -> INTEGER (low 32 bits), dict -> MAP, array -> VECTOR, anything
+// -> DOUBLE, integers -> INTEGER (low 32 bits, unless asked otherwise), dict -> MAP, array -> VECTOR, anything
 // else (dates, data, UIDs, sets) -> NONE.
 // Writing: BYTE, INTEGER, UNSIGNED -> integer; FLOAT, DOUBLE -> real; BOOLEAN ->
 // true/false; STRING -> string; VECTOR -> array; MAP -> dict (keys sorted). NONE,
@@ -14,10 +14,16 @@
 
 namespace gx::plist {
 
+// How integers wider than 32 bits read: their low 32 bits (as the format's
+// readers always took them), or, for a reader that checks its numbers' range,
+// as a DOUBLE of their value (an integer outside the signed 32-bit range).
+enum class WideIntegers { kLow32Bits, kAsDouble };
+
 // Parses either encoding; false when the bytes are not a property list.
-bool parse(const unsigned char* bytes, std::size_t size, Value& root);
-bool parseXml(const char* text, std::size_t size, Value& root);
-bool parseBinary(const unsigned char* bytes, std::size_t size, Value& root);
+bool parse(const unsigned char* bytes, std::size_t size, Value& root, WideIntegers wide = WideIntegers::kLow32Bits);
+bool parseXml(const char* text, std::size_t size, Value& root, WideIntegers wide = WideIntegers::kLow32Bits);
+bool parseBinary(const unsigned char* bytes, std::size_t size, Value& root,
+                 WideIntegers wide = WideIntegers::kLow32Bits);
 
 // The XML document of a map or vector root; false when something cannot be written.
 bool writeMapXml(const ValueMap& root, std::string& xml);

@@ -20,7 +20,8 @@ constexpr std::size_t kMaxValues = 1u << 22;
 
 class BinaryReader {
  public:
-  BinaryReader(const unsigned char* bytes, std::size_t size) : _bytes(bytes), _size(size) {}
+  BinaryReader(const unsigned char* bytes, std::size_t size, WideIntegers wide)
+      : _bytes(bytes), _size(size), _wide(wide) {}
 
   bool read(Value& root) {
     if (_size < kHeaderSize + kTrailerSize || std::memcmp(_bytes, "bplist00", 8) != 0) return false;
@@ -84,6 +85,15 @@ class BinaryReader {
         if (info > 4 || !contentFits(offset + 1, width, 1)) return false;
         const uint64_t bits = width == 16 ? be(_bytes + offset + 9, 8) : be(_bytes + offset + 1, width);
         out = Value(static_cast<int>(static_cast<uint32_t>(bits)));
+        if (_wide == WideIntegers::kAsDouble && width >= 4) {
+          // 1 and 2 bytes are unsigned, 4 too; 8 bytes signed, 16 signed with the high half first.
+          const double value = width == 16 ? static_cast<double>(static_cast<int64_t>(be(_bytes + offset + 1, 8))) *
+                                                     18446744073709551616.0 +
+                                                 static_cast<double>(bits)
+                               : width == 8 ? static_cast<double>(static_cast<int64_t>(bits))
+                                            : static_cast<double>(bits);
+          if (value < -2147483648.0 || value > 2147483647.0) out = Value(value);
+        }
         return true;
       }
       case 0x2: {  // reals: 4 bytes float, 8 bytes double
@@ -160,14 +170,15 @@ class BinaryReader {
   const unsigned char* _table = nullptr;
   std::vector<bool> _visiting;
   std::size_t _produced = 0;
+  const WideIntegers _wide;
 };
 
 }  // namespace
 
-bool parseBinary(const unsigned char* bytes, std::size_t size, Value& root) {
+bool parseBinary(const unsigned char* bytes, std::size_t size, Value& root, WideIntegers wide) {
   if (!bytes) return false;
   Value value;
-  if (!BinaryReader(bytes, size).read(value)) return false;
+  if (!BinaryReader(bytes, size, wide).read(value)) return false;
   root = std::move(value);
   return true;
 }

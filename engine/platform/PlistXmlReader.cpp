@@ -18,17 +18,22 @@ const char* textOf(const tinyxml2::XMLElement* e) {
   return t ? t : "";
 }
 
-Value integerOf(const char* text) {
+Value integerOf(const char* text, WideIntegers wide) {
   while (*text == ' ' || *text == '\t' || *text == '\n' || *text == '\r') ++text;
   const bool negative = *text == '-';
   const char* digits = (*text == '-' || *text == '+') ? text + 1 : text;
   const int base = (digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) ? 16 : 10;
+  // Past the largest the magnitude saturates, still out of range.
   unsigned long long magnitude = std::strtoull(digits, nullptr, base);
+  const unsigned long long largest = negative ? 0x80000000ull : 0x7FFFFFFFull;
+  if (wide == WideIntegers::kAsDouble && magnitude > largest) {
+    return Value(negative ? -static_cast<double>(magnitude) : static_cast<double>(magnitude));
+  }
   unsigned long long bits = negative ? 0ull - magnitude : magnitude;
   return Value(static_cast<int>(static_cast<uint32_t>(bits)));  // wider integers keep their low 32 bits
 }
 
-bool convert(const tinyxml2::XMLElement* e, Value& out, int depth) {
+bool convert(const tinyxml2::XMLElement* e, Value& out, int depth, WideIntegers wide) {
   if (depth > kMaxReadDepth) return false;
   const char* name = e->Name();
   if (std::strcmp(name, "dict") == 0) {
@@ -39,7 +44,7 @@ bool convert(const tinyxml2::XMLElement* e, Value& out, int depth) {
       const auto* valueElement = child->NextSiblingElement();
       if (!valueElement) break;
       Value value;
-      if (!convert(valueElement, value, depth + 1)) return false;
+      if (!convert(valueElement, value, depth + 1, wide)) return false;
       map[textOf(child)] = std::move(value);
       child = valueElement;
     }
@@ -48,12 +53,12 @@ bool convert(const tinyxml2::XMLElement* e, Value& out, int depth) {
     ValueVector& vector = out.asValueVector();
     for (const auto* child = e->FirstChildElement(); child; child = child->NextSiblingElement()) {
       vector.emplace_back();
-      if (!convert(child, vector.back(), depth + 1)) return false;
+      if (!convert(child, vector.back(), depth + 1, wide)) return false;
     }
   } else if (std::strcmp(name, "string") == 0 || std::strcmp(name, "key") == 0) {
     out = Value(std::string(textOf(e)));
   } else if (std::strcmp(name, "integer") == 0) {
-    out = integerOf(textOf(e));
+    out = integerOf(textOf(e), wide);
   } else if (std::strcmp(name, "real") == 0) {
     out = Value(std::strtod(textOf(e), nullptr));
   } else if (std::strcmp(name, "true") == 0) {
@@ -68,7 +73,7 @@ bool convert(const tinyxml2::XMLElement* e, Value& out, int depth) {
 
 }  // namespace
 
-bool parseXml(const char* text, std::size_t size, Value& root) {
+bool parseXml(const char* text, std::size_t size, Value& root, WideIntegers wide) {
   if (!text || size == 0) return false;
   tinyxml2::XMLDocument doc;
   if (doc.Parse(text, size) != tinyxml2::XML_SUCCESS) return false;
@@ -77,15 +82,15 @@ bool parseXml(const char* text, std::size_t size, Value& root) {
   if (std::strcmp(top->Name(), "plist") == 0) top = top->FirstChildElement();
   if (!top) return false;
   Value value;
-  if (!convert(top, value, 0)) return false;
+  if (!convert(top, value, 0, wide)) return false;
   root = std::move(value);
   return true;
 }
 
-bool parse(const unsigned char* bytes, std::size_t size, Value& root) {
+bool parse(const unsigned char* bytes, std::size_t size, Value& root, WideIntegers wide) {
   if (!bytes || size == 0) return false;
-  if (size >= 8 && std::memcmp(bytes, "bplist00", 8) == 0) return parseBinary(bytes, size, root);
-  return parseXml(reinterpret_cast<const char*>(bytes), size, root);
+  if (size >= 8 && std::memcmp(bytes, "bplist00", 8) == 0) return parseBinary(bytes, size, root, wide);
+  return parseXml(reinterpret_cast<const char*>(bytes), size, root, wide);
 }
 
 }  // namespace gx::plist

@@ -74,7 +74,7 @@ Properties* Properties::createNonRefCounted(const std::string& url) {
   PropertiesReader reader(reinterpret_cast<const char*>(data.getBytes()), static_cast<size_t>(data.getSize()));
   bool ok = reader.read(root);
   if (ok) {
-    PropertiesInheritance inheritance;
+    PropertiesInheritance inheritance(static_cast<size_t>(data.getSize()));
     ok = inheritance.resolve(root);
   }
   if (!ok) {

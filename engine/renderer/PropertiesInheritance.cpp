@@ -9,6 +9,26 @@
 
 namespace gx {
 
+size_t PropertiesInheritance::textNodes(size_t bytes) { return bytes / kTextBytesPerNode; }
+
+size_t PropertiesInheritance::propertyNodes(const Properties& section) {
+  size_t nodes = section.properties_.size();
+  for (const Properties::Property& property : section.properties_) {
+    nodes += textNodes(property.name.size() + property.value.size());
+  }
+  return nodes;
+}
+
+size_t PropertiesInheritance::treeNodes(const Properties& section) {
+  size_t nodes = 1 + textNodes(section.namespace_.size() + section.id_.size() + section.parentId_.size()) +
+                 propertyNodes(section);
+  for (const Properties* child : section.children_) nodes += treeNodes(*child);
+  return nodes;
+}
+
+PropertiesInheritance::PropertiesInheritance(size_t inputBytes)
+    : budget_(inputBytes > kMostNodes / kNodesPerInputByte ? kMostNodes : inputBytes * kNodesPerInputByte) {}
+
 PropertiesInheritance::~PropertiesInheritance() {
   for (Properties* section : replaced_) delete section;
 }
@@ -59,7 +79,25 @@ void PropertiesInheritance::resolveSection(Properties* scope, Properties* derive
   resolveBelow(derived, nullptr);
 }
 
+bool PropertiesInheritance::spend(size_t nodes, const Properties* section) {
+  if (nodes <= budget_ - built_) {
+    built_ += nodes;
+    return true;
+  }
+  gx::log("Properties: inheriting into '%s' would build more than the %zu sections and values a text of this size "
+          "may; the file is refused",
+          section->id_.c_str(), budget_);
+  failed_ = true;
+  return false;
+}
+
 void PropertiesInheritance::inherit(Properties* derived, Properties* parent) {
+  // Everything the inheritance copies: the section's own content kept aside,
+  // the parent's properties and children, and its own values put back on top.
+  size_t nodes = treeNodes(*derived) + propertyNodes(*parent) + propertyNodes(*derived);
+  for (const Properties* child : parent->children_) nodes += treeNodes(*child);
+  for (const Properties* child : derived->children_) nodes += treeNodes(*child);
+  if (!spend(nodes, derived)) return;
   // The section's own content, kept aside while the parent's content goes in.
   Properties* own = Properties::copyKeepingLinks(*derived);
 

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "base/Data.h"
 #include "base/Value.h"
 #include "platform/FileUtils.h"
+#include "platform/Plist.h"
 #include "renderer/Texture2D.h"
 
 namespace gx {
@@ -30,7 +32,13 @@ bool CharMapFile::read(const std::string& fullPath, std::string* error) {
   FileUtils* files = FileUtils::getInstance();
   const size_t slash = fullPath.rfind('/');
   const std::string folder = (slash == std::string::npos ? fullPath : fullPath.substr(0, slash)) + "/";
-  const ValueMap dict = files ? files->getValueMapFromFile(fullPath) : ValueMap();
+  // Read with wide integers as their value, so one past 32 bits is out of range
+  // rather than its low bits.
+  const Data data = files ? files->getDataFromFile(fullPath) : Data();
+  Value root;
+  const bool read = data.getSize() > 0 && plist::parse(data.getBytes(), static_cast<size_t>(data.getSize()), root,
+                                                       plist::WideIntegers::kAsDouble);
+  const ValueMap dict = read && root.getType() == Value::Type::MAP ? root.asValueMap() : ValueMap();
   auto name = dict.find("textureFilename");
   texturePath = folder + (name == dict.end() ? std::string() : name->second.asString());
   // A missing first character is the first code, as it always was.

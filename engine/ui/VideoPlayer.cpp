@@ -28,7 +28,8 @@ VideoPlayer::~VideoPlayer() { videoView_.reset(); }
 void VideoPlayer::setFileName(const std::string& fileName) {
   videoURL_ = FileUtils::getInstance()->fullPathForFilename(fileName);
   videoSource_ = VideoSource::FILENAME;
-  videoView_->setURL(static_cast<int>(VideoSource::FILENAME), videoURL_);
+  // A name found nowhere leaves the address empty; the log names it.
+  videoView_->setURL(static_cast<int>(VideoSource::FILENAME), videoURL_, fileName);
 }
 
 void VideoPlayer::setURL(const std::string& url) {

@@ -167,8 +167,9 @@ bool ImagePickerHost::cameraPictureShown() const {
 }
 
 void ImagePickerHost::closeShown() {
-  // A picture still being decoded is not wanted any more.
+  // A picture still being decoded is not wanted any more: its decode stops.
   ++pickJob_;
+  if (decoding_) desktop::stopDecodingPictures();
   decoding_ = false;
   if (cropping_) {
     if (gx::host::toolkitOpen()) desktop::closeCropWindow();

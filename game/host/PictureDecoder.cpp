@@ -12,15 +12,38 @@
 #include <cstdint>
 #include <memory>
 #include <new>
-#include <thread>
 
 #include "platform/StoredFile.h"
-#include "platform/host/ToolkitLoop.h"
 #include "renderer/Image.h"
 
 namespace tolvik::desktop {
 
+const char* const kPictureDecodeStopped = "stopped for a later request";
+
 namespace {
+
+// One decode: the box, the caps, the stop flag and the refusal's reason.
+struct PictureDecodeRun {
+  int boxWidth;
+  int boxHeight;
+  int maxSide;
+  const std::atomic<bool>* stop;
+  std::string refusal;  // set when the budget refuses the picture
+
+  bool stopped() const { return stop && stop->load(std::memory_order_relaxed); }
+  // Whether a decode needing `bytes` fits the budget; the reason kept when not.
+  bool affords(uint64_t bytes) {
+    if (bytes <= kPictureDecodeBudget) return true;
+    refusal = "it would take " + std::to_string((bytes + (1 << 20) - 1) >> 20) + " MiB to decode, more than the " +
+              std::to_string(kPictureDecodeBudget >> 20) + " MiB a picture may";
+    return false;
+  }
+};
+
+// What the resampler holds: a row of the source, its column map and a row of sums.
+uint64_t resamplerBytes(uint64_t sourceWidth, uint64_t outWidth) { return sourceWidth * 8 + outWidth * 36; }
+
+uint64_t outputBytes(int width, int height) { return uint64_t(width) * uint64_t(height) * 4; }
 
 // Shrinks rows of RGBA fed top to bottom into the output by averaging every
 // source pixel into the output pixel it falls in: memory for the output and
@@ -112,6 +135,7 @@ struct PngInput {
   const unsigned char* data;
   size_t size;
   size_t offset;
+  const PictureDecodeRun* run;
 };
 
 void pngRead(png_structp png, png_bytep out, png_size_t length) {
@@ -121,6 +145,10 @@ void pngRead(png_structp png, png_bytep out, png_size_t length) {
   in->offset += length;
 }
 void pngQuiet(png_structp, png_const_charp) {}
+// After each row libpng reads on its own (a picture taken whole).
+void pngRowDone(png_structp png, png_uint_32, int) {
+  if (static_cast<PngInput*>(png_get_io_ptr(png))->run->stopped()) png_error(png, "stopped");
+}
 void pngFail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
 struct PngStream {
@@ -137,18 +165,27 @@ struct PngStream {
 };
 
 // Kept free of C++ objects with destructors between setjmp and longjmp.
-bool streamPng(PngStream& s, PngInput& in, int boxWidth, int boxHeight, int maxSide, DecodedPicture* out) {
+bool streamPng(PngStream& s, PngInput& in, PictureDecodeRun& run, DecodedPicture* out) {
   if (setjmp(png_jmpbuf(s.png))) return false;
   png_set_read_fn(s.png, &in, pngRead);
   png_read_info(s.png, s.info);
   const png_uint_32 w = png_get_image_width(s.png, s.info), h = png_get_image_height(s.png, s.info);
-  if (w == 0 || h == 0 || w > png_uint_32(maxSide) || h > png_uint_32(maxSide)) return false;
-  if (!makeOutput(int(w), int(h), boxWidth, boxHeight, out)) return false;
+  if (w == 0 || h == 0 || w > png_uint_32(run.maxSide) || h > png_uint_32(run.maxSide)) return false;
+  int fitWidth = 0, fitHeight = 0;
+  sizeToFit(int(w), int(h), run.boxWidth, run.boxHeight, &fitWidth, &fitHeight);
+  // The fitted picture, a row, the resampler and libpng's rows (at most 16-bit
+  // RGBA, the row and the one above it, and its transformed row), and zlib.
+  const uint64_t streamed = outputBytes(fitWidth, fitHeight) + uint64_t(w) * 4 + resamplerBytes(w, fitWidth) +
+                            uint64_t(w) * 24 + (uint64_t(1) << 20);
+  if (!run.affords(streamed)) return false;
+  if (!makeOutput(int(w), int(h), run.boxWidth, run.boxHeight, out)) return false;
   // An interlaced picture comes pass by pass. One little larger than the output
-  // is taken whole; a larger one from its last pass alone, the odd rows at full
-  // width: a picture of half the height, all a shrink that large needs.
+  // is taken whole, when the budget has room for it; a larger one from its last
+  // pass alone, the odd rows at full width: a picture of half the height, all a
+  // shrink that large needs.
   const bool interlaced = png_get_interlace_type(s.png, s.info) != PNG_INTERLACE_NONE;
-  const bool whole = interlaced && (h < 2 || uint64_t(w) * h <= 4 * uint64_t(out->width) * uint64_t(out->height));
+  const bool whole = interlaced && (h < 2 || uint64_t(w) * h <= 4 * uint64_t(out->width) * uint64_t(out->height)) &&
+                     streamed + uint64_t(w) * h * 4 <= kPictureDecodeBudget;
   if (whole) png_set_interlace_handling(s.png);
   // Every kind of PNG as 8-bit RGBA rows.
   const int type = png_get_color_type(s.png, s.info);
@@ -170,10 +207,11 @@ bool streamPng(PngStream& s, PngInput& in, int boxWidth, int boxHeight, int maxS
     s.rowPointers = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * h));
     if (!s.rowPointers) return false;
     for (png_uint_32 y = 0; y < h; ++y) s.rowPointers[y] = s.row + size_t(y) * w * 4;
+    png_set_read_status_fn(s.png, pngRowDone);
     png_read_image(s.png, s.rowPointers);
     for (png_uint_32 y = 0; y < h; ++y) s.resampler->feed(s.rowPointers[y]);
   } else if (!interlaced) {
-    for (png_uint_32 y = 0; y < h; ++y) {
+    for (png_uint_32 y = 0; y < h && !run.stopped(); ++y) {
       png_read_row(s.png, s.row, nullptr);
       s.resampler->feed(s.row);
     }
@@ -181,24 +219,24 @@ bool streamPng(PngStream& s, PngInput& in, int boxWidth, int boxHeight, int maxS
     for (int pass = 0; pass < 7; ++pass) {
       const png_uint_32 passRows = PNG_PASS_ROWS(h, pass), passCols = PNG_PASS_COLS(w, pass);
       if (passRows == 0 || passCols == 0) continue;
-      for (png_uint_32 y = 0; y < passRows; ++y) {
+      for (png_uint_32 y = 0; y < passRows && !run.stopped(); ++y) {
         png_read_row(s.png, s.row, nullptr);
         if (pass == 6) s.resampler->feed(s.row);
       }
     }
   }
-  return s.resampler->finish();
+  return !run.stopped() && s.resampler->finish();
 }
 
-bool decodePng(const std::string& bytes, int boxWidth, int boxHeight, int maxSide, DecodedPicture* out) {
+bool decodePng(const std::string& bytes, PictureDecodeRun& run, DecodedPicture* out) {
   PngStream s;
   s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFail, pngQuiet);
   if (!s.png) return false;
   s.info = png_create_info_struct(s.png);
   if (!s.info) return false;
-  png_set_user_limits(s.png, png_uint_32(maxSide), png_uint_32(maxSide));
-  PngInput in{reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), 0};
-  return streamPng(s, in, boxWidth, boxHeight, maxSide, out);
+  png_set_user_limits(s.png, png_uint_32(run.maxSide), png_uint_32(run.maxSide));
+  PngInput in{reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), 0, &run};
+  return streamPng(s, in, run, out);
 }
 
 // --- JPEG, at the nearest larger scale ------------------------------------------------
@@ -210,9 +248,37 @@ struct JpegFailure {
 void jpegFail(j_common_ptr info) { longjmp(reinterpret_cast<JpegFailure*>(info->err)->jump, 1); }
 void jpegQuiet(j_common_ptr) {}
 
+// libjpeg reports its progress while it reads every scan of a progressive
+// picture before the first row comes out: a stop ends that too.
+struct JpegProgress {
+  jpeg_progress_mgr pub;
+  const PictureDecodeRun* run;
+};
+void jpegProgress(j_common_ptr info) {
+  if (reinterpret_cast<JpegProgress*>(info->progress)->run->stopped()) jpegFail(info);
+}
+
+// What libjpeg keeps of a picture read in several scans (progressive, or one
+// component a scan): a block of coefficients for every 8 x 8 pixels of each
+// component, whatever the output's scale. Nothing for a single scan.
+uint64_t jpegCoefficientBytes(jpeg_decompress_struct& info) {
+  if (!jpeg_has_multiple_scans(&info)) return 0;
+  uint64_t bytes = 0;
+  for (int c = 0; c < info.num_components; ++c) {
+    const jpeg_component_info& component = info.comp_info[c];
+    const uint64_t h = uint64_t(std::max(1, component.h_samp_factor));
+    const uint64_t v = uint64_t(std::max(1, component.v_samp_factor));
+    const uint64_t across = (uint64_t(component.width_in_blocks) + h - 1) / h * h;
+    const uint64_t down = (uint64_t(component.height_in_blocks) + v - 1) / v * v;
+    bytes += across * down * sizeof(JBLOCK);
+  }
+  return bytes;
+}
+
 struct JpegStream {
   jpeg_decompress_struct info;
   JpegFailure failure;
+  JpegProgress progress;
   bool created = false;
   unsigned char* row = nullptr;
   std::unique_ptr<RowResampler> resampler;
@@ -222,20 +288,22 @@ struct JpegStream {
   }
 };
 
-bool streamJpeg(JpegStream& s, const std::string& bytes, int boxWidth, int boxHeight, int maxSide,
-                DecodedPicture* out) {
+bool streamJpeg(JpegStream& s, const std::string& bytes, PictureDecodeRun& run, DecodedPicture* out) {
   s.info.err = jpeg_std_error(&s.failure.pub);
   s.failure.pub.error_exit = jpegFail;
   s.failure.pub.output_message = jpegQuiet;
   if (setjmp(s.failure.jump)) return false;
   jpeg_create_decompress(&s.info);
   s.created = true;
+  s.progress.pub.progress_monitor = jpegProgress;
+  s.progress.run = &run;
+  s.info.progress = &s.progress.pub;
   jpeg_mem_src(&s.info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&s.info, TRUE);
   const int w = int(s.info.image_width), h = int(s.info.image_height);
-  if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) return false;
+  if (w <= 0 || h <= 0 || w > run.maxSide || h > run.maxSide) return false;
   int fitWidth = 0, fitHeight = 0;
-  sizeToFit(w, h, boxWidth, boxHeight, &fitWidth, &fitHeight);
+  sizeToFit(w, h, run.boxWidth, run.boxHeight, &fitWidth, &fitHeight);
   // The smallest scale libjpeg offers that is still no smaller than the fit.
   s.info.scale_num = 1;
   s.info.scale_denom = 1;
@@ -246,6 +314,15 @@ bool streamJpeg(JpegStream& s, const std::string& bytes, int boxWidth, int boxHe
     }
   }
   s.info.out_color_space = JCS_EXT_RGBA;
+  jpeg_calc_output_dimensions(&s.info);
+  // The fitted picture and the resampler, libjpeg's rows (well within 128 bytes
+  // a column of the output) and its coefficients. libjpeg itself is held to
+  // what remains, so nothing it allocates for the picture passes the budget.
+  const uint64_t ours = outputBytes(fitWidth, fitHeight) + resamplerBytes(s.info.output_width, fitWidth);
+  if (!run.affords(ours + uint64_t(s.info.output_width) * 128 + jpegCoefficientBytes(s.info) + (uint64_t(1) << 20))) {
+    return false;
+  }
+  s.info.mem->max_memory_to_use = static_cast<long>(kPictureDecodeBudget - ours);
   jpeg_start_decompress(&s.info);
   const int sourceWidth = int(s.info.output_width), sourceHeight = int(s.info.output_height);
   out->width = fitWidth;
@@ -259,6 +336,7 @@ bool streamJpeg(JpegStream& s, const std::string& bytes, int boxWidth, int boxHe
   s.resampler.reset(new (std::nothrow) RowResampler(sourceWidth, sourceHeight, out));
   if (!s.row || !s.resampler) return false;
   while (s.info.output_scanline < s.info.output_height) {
+    if (run.stopped()) return false;
     JSAMPROW rows[1] = {s.row};
     jpeg_read_scanlines(&s.info, rows, 1);
     s.resampler->feed(s.row);
@@ -267,18 +345,34 @@ bool streamJpeg(JpegStream& s, const std::string& bytes, int boxWidth, int boxHe
   return s.resampler->finish();
 }
 
-bool decodeJpeg(const std::string& bytes, int boxWidth, int boxHeight, int maxSide, DecodedPicture* out) {
+bool decodeJpeg(const std::string& bytes, PictureDecodeRun& run, DecodedPicture* out) {
   JpegStream s;
-  return streamJpeg(s, bytes, boxWidth, boxHeight, maxSide, out);
+  return streamJpeg(s, bytes, run, out);
 }
 
 // --- WebP, at its decoder's scale ----------------------------------------------------
 
-bool decodeWebp(const std::string& bytes, int boxWidth, int boxHeight, int maxSide, DecodedPicture* out) {
+// What libwebp works with besides the output: a lossless picture (and one whose
+// kind the header does not tell) is decoded whole, 4 bytes a pixel; a lossy one
+// keeps a few rows of macroblocks, and its alpha plane whole, twice over when
+// that is compressed.
+uint64_t webpWorkingBytes(const WebPBitstreamFeatures& features) {
+  const uint64_t w = uint64_t(features.width), h = uint64_t(features.height);
+  const uint64_t rows = w * 256;
+  if (features.format != 1) return w * h * 4 + rows;
+  return rows + (features.has_alpha ? w * h * 2 : 0);
+}
+
+bool decodeWebp(const std::string& bytes, PictureDecodeRun& run, DecodedPicture* out) {
   const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
-  int w = 0, h = 0;
-  if (!WebPGetInfo(data, bytes.size(), &w, &h) || w <= 0 || h <= 0 || w > maxSide || h > maxSide) return false;
-  if (!makeOutput(w, h, boxWidth, boxHeight, out)) return false;
+  WebPBitstreamFeatures features;
+  if (WebPGetFeatures(data, bytes.size(), &features) != VP8_STATUS_OK) return false;
+  const int w = features.width, h = features.height;
+  if (w <= 0 || h <= 0 || w > run.maxSide || h > run.maxSide) return false;
+  int fitWidth = 0, fitHeight = 0;
+  sizeToFit(w, h, run.boxWidth, run.boxHeight, &fitWidth, &fitHeight);
+  if (!run.affords(outputBytes(fitWidth, fitHeight) + webpWorkingBytes(features) + (uint64_t(1) << 20))) return false;
+  if (!makeOutput(w, h, run.boxWidth, run.boxHeight, out)) return false;
   WebPDecoderConfig config;
   if (!WebPInitDecoderConfig(&config)) return false;
   config.options.use_scaling = 1;
@@ -289,14 +383,23 @@ bool decodeWebp(const std::string& bytes, int boxWidth, int boxHeight, int maxSi
   config.output.u.RGBA.rgba = out->rgba.data();
   config.output.u.RGBA.stride = out->width * 4;
   config.output.u.RGBA.size = out->rgba.size();
-  const bool decoded = WebPDecode(data, bytes.size(), &config) == VP8_STATUS_OK;
+  // Fed a piece at a time, so a stop is seen between pieces.
+  WebPIDecoder* decoder = WebPIDecode(nullptr, 0, &config);
+  if (!decoder) return false;
+  constexpr size_t kWebpPiece = 64 * 1024;
+  VP8StatusCode status = VP8_STATUS_SUSPENDED;
+  for (size_t fed = 0; status == VP8_STATUS_SUSPENDED && fed < bytes.size() && !run.stopped();) {
+    fed = std::min(bytes.size(), fed + kWebpPiece);
+    status = WebPIUpdate(decoder, data, fed);
+  }
+  WebPIDelete(decoder);
   WebPFreeDecBuffer(&config.output);
-  return decoded;
+  return status == VP8_STATUS_OK && !run.stopped();
 }
 
 // --- the rest, whole -------------------------------------------------------------------
 
-bool decodeWhole(const std::string& bytes, int boxWidth, int boxHeight, DecodedPicture* out) {
+bool decodeWhole(const std::string& bytes, PictureDecodeRun& run, DecodedPicture* out) {
   gx::Image* image = new (std::nothrow) gx::Image();
   if (!image) return false;
   bool decoded = image->initWithImageData(reinterpret_cast<const unsigned char*>(bytes.data()),
@@ -304,11 +407,11 @@ bool decodeWhole(const std::string& bytes, int boxWidth, int boxHeight, DecodedP
   const gx::PixelFormat format = image->getRenderFormat();
   const int channels = format == gx::PixelFormat::RGBA8888 ? 4 : format == gx::PixelFormat::RGB888 ? 3 : 0;
   decoded = decoded && channels > 0 && image->getData() &&
-            makeOutput(image->getWidth(), image->getHeight(), boxWidth, boxHeight, out);
+            makeOutput(image->getWidth(), image->getHeight(), run.boxWidth, run.boxHeight, out);
   if (decoded) {
     RowResampler resampler(image->getWidth(), image->getHeight(), out);
     std::vector<unsigned char> row(size_t(image->getWidth()) * 4);
-    for (int y = 0; y < image->getHeight(); ++y) {
+    for (int y = 0; y < image->getHeight() && !run.stopped(); ++y) {
       const unsigned char* from = image->getData() + size_t(y) * size_t(image->getWidth()) * size_t(channels);
       for (size_t x = 0; x < size_t(image->getWidth()); ++x) {
         std::copy_n(from + x * size_t(channels), 3, &row[x * 4]);
@@ -316,18 +419,11 @@ bool decodeWhole(const std::string& bytes, int boxWidth, int boxHeight, DecodedP
       }
       resampler.feed(row.data());
     }
-    decoded = resampler.finish();
+    decoded = !run.stopped() && resampler.finish();
   }
   image->release();
   return decoded;
 }
-
-struct Later {
-  std::function<void(bool, DecodedPicture&, const std::string&)> done;
-  bool decoded = false;
-  DecodedPicture picture;
-  std::string why;
-};
 
 }  // namespace
 
@@ -345,7 +441,7 @@ void sizeToFit(int width, int height, int boxWidth, int boxHeight, int* fitWidth
 }
 
 bool decodePictureToFit(const std::string& path, int boxWidth, int boxHeight, int maxSide, DecodedPicture* picture,
-                        std::string* why) {
+                        std::string* why, const std::atomic<bool>* stop) {
   std::string bytes;
   const gx::StoredFileRead read = gx::readStoredFile(path, gx::StoredFileKind::kPickedPicture, &bytes);
   if (!read.ok()) {
@@ -353,30 +449,22 @@ bool decodePictureToFit(const std::string& path, int boxWidth, int boxHeight, in
     return false;
   }
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  PictureDecodeRun run{boxWidth, boxHeight, maxSide, stop, {}};
   bool decoded = false;
   if (bytes.size() >= 8 && png_sig_cmp(data, 0, 8) == 0) {
-    decoded = decodePng(bytes, boxWidth, boxHeight, maxSide, picture);
+    decoded = decodePng(bytes, run, picture);
   } else if (bytes.size() >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) {
-    decoded = decodeJpeg(bytes, boxWidth, boxHeight, maxSide, picture);
+    decoded = decodeJpeg(bytes, run, picture);
   } else if (bytes.size() >= 12 && bytes.compare(0, 4, "RIFF") == 0 && bytes.compare(8, 4, "WEBP") == 0) {
-    decoded = decodeWebp(bytes, boxWidth, boxHeight, maxSide, picture);
+    decoded = decodeWebp(bytes, run, picture);
   } else {
-    decoded = decodeWhole(bytes, boxWidth, boxHeight, picture);
+    decoded = decodeWhole(bytes, run, picture);
   }
   if (!decoded) {
     *picture = DecodedPicture();
-    *why = "no picture the game reads";
+    *why = run.stopped() ? kPictureDecodeStopped : !run.refusal.empty() ? run.refusal : "no picture the game reads";
   }
   return decoded;
-}
-
-void decodePictureLater(const std::string& path, int boxWidth, int boxHeight, int maxSide,
-                        std::function<void(bool decoded, DecodedPicture& picture, const std::string& why)> done) {
-  auto later = std::make_shared<Later>(Later{std::move(done), false, {}, {}});
-  std::thread([later, path, boxWidth, boxHeight, maxSide] {
-    later->decoded = decodePictureToFit(path, boxWidth, boxHeight, maxSide, &later->picture, &later->why);
-    gx::host::postToMainThread([later] { later->done(later->decoded, later->picture, later->why); });
-  }).detach();
 }
 
 }  // namespace tolvik::desktop

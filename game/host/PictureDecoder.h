@@ -5,6 +5,13 @@
 // time into an area-averaging resample (an interlaced one from its last pass,
 // the full-width odd rows), WebP at libwebp's scale; other formats the engine
 // reads are decoded whole, within its side cap, and then resampled.
+//
+// JPEG, PNG and WebP decode within a memory budget: what the decoder works with
+// and the fitted picture together. A picture that would need more (a large
+// progressive JPEG keeps every coefficient of the whole picture, a lossless WebP
+// every pixel) is refused from its header, before anything is decoded.
+#include <atomic>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,18 +24,31 @@ struct DecodedPicture {
   std::vector<unsigned char> rgba;  // width x height, 8 bits a channel, not premultiplied
 };
 
+// The most a JPEG, PNG or WebP decode may take.
+constexpr size_t kPictureDecodeBudget = size_t{256} << 20;
+
 // The size a picture of `width` x `height` takes in a box: unchanged when it
 // fits, else scaled down (keeping its shape) to fit; each side at least 1.
 void sizeToFit(int width, int height, int boxWidth, int boxHeight, int* fitWidth, int* fitHeight);
 
 // Decodes now, on the caller's thread; false (with `why`) for a file that is no
-// picture the game reads, or past `maxSide` on a side.
+// picture the game reads, past `maxSide` on a side or past the budget, and once
+// `stop` is set (looked at between rows): why is then kPictureDecodeStopped.
 bool decodePictureToFit(const std::string& path, int boxWidth, int boxHeight, int maxSide, DecodedPicture* picture,
-                        std::string* why);
+                        std::string* why, const std::atomic<bool>* stop = nullptr);
 
-// Decodes on a thread of its own and calls `done` on the main thread from the
-// toolkit pump (which the frame caller runs) with the picture, or with none and why.
-void decodePictureLater(const std::string& path, int boxWidth, int boxHeight, int maxSide,
-                        std::function<void(bool decoded, DecodedPicture& picture, const std::string& why)> done);
+extern const char* const kPictureDecodeStopped;
+
+using PictureDecoded = std::function<void(bool decoded, DecodedPicture& picture, const std::string& why)>;
+
+// Decodes on the picture thread and calls `done` on the main thread from the
+// toolkit pump (which the frame caller runs) with the picture, or with none and
+// why. One decode at a time: a later request stops the running one and takes
+// the place of one not begun; each request is answered once, a stopped or
+// replaced one with kPictureDecodeStopped.
+void decodePictureLater(const std::string& path, int boxWidth, int boxHeight, int maxSide, PictureDecoded done);
+
+// Stops the running decode and drops the one waiting (both answered as stopped).
+void stopDecodingPictures();
 
 }  // namespace tolvik::desktop

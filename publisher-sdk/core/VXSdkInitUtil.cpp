@@ -92,6 +92,7 @@ std::shared_ptr<VXUpdateView> VXSdkInitUtil::showAlterView() {
   if (!view) return nullptr;
   kit::Rect bounds = window->bounds();
   view->setCenter(kit::Point{bounds.size.width / 2, bounds.size.height / 2});
+  view->setAutoresizingMask(kit::kFlexibleMargins);
   window->addSubview(view);
   return view;
 }

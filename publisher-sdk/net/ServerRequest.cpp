@@ -5,13 +5,15 @@
 #include "publisher-sdk/platform/HttpWorker.h"
 #include "publisher-sdk/platform/MainQueue.h"
 #include "publisher-sdk/platform/Settings.h"
+#include "platform/LoggedUrl.h"
 
 namespace vx {
 
 std::string NetError::description() const {
   std::string out = text;
   if (status) out += " (HTTP " + std::to_string(status) + ")";
-  if (!url.empty()) out += " " + url;
+  // Log lines show where by scheme and host: a path may carry a token too.
+  if (!url.empty()) out += " " + gx::urlForLog(url);
   return out;
 }
 

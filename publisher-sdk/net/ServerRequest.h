@@ -26,6 +26,7 @@ struct NetError {
   long status = 0;  // the HTTP status when a reply arrived
   std::string text;
   std::string url;
+  // For log lines: the text, the status and the address by scheme and host.
   std::string description() const;
 };
 

@@ -92,6 +92,7 @@ void VXCouponsVC::loadView() {
   const double h = screen.height - 20;
   couponsView = std::make_shared<kit::View>(kit::Rect(left, 10, 360, h));
   couponsView->setAccessibilityIdentifier("couponsView");
+  couponsView->setAutoresizingMask(kit::kFlexibleHeight);
   couponsView->setBackgroundColor(kit::Color::white());
   setLayerCornerRadius(*couponsView, 8);
   root.addSubview(couponsView);
@@ -100,10 +101,12 @@ void VXCouponsVC::loadView() {
   tableView = std::make_shared<kit::TableView>(kit::Rect(10, 42, 340, h - 42 - 40));
   tableView->setAccessibilityIdentifier("tableView");
   tableView->setContentInset(kit::EdgeInsets{0, 0, 50, 0});
+  tableView->setAutoresizingMask(kit::kFlexibleHeight);
   couponsView->addSubview(tableView);
-  loginNibButton(*couponsView, "goToGameBox", kit::Rect(10, h - 36, 200, 30), "去游戏盒领券",
-                 [this](kit::Button&) { goToGameBox(); })
-      ->setTitleColor(loginNibAccentColor());
+  auto box = loginNibButton(*couponsView, "goToGameBox", kit::Rect(10, h - 36, 200, 30), "去游戏盒领券",
+                 [this](kit::Button&) { goToGameBox(); });
+  box->setTitleColor(loginNibAccentColor());
+  box->setAutoresizingMask(kit::kFlexibleTopMargin);
 }
 
 void VXCouponsVC::viewDidLoad() {

@@ -221,6 +221,7 @@ void VXPayVC::showNotice(const std::optional<PayError>& error, const std::string
     frame.origin.x = bounds.origin.x + (bounds.size.width - frame.size.width) / 2;
     frame.origin.y = bounds.origin.y + (bounds.size.height - frame.size.height) / 2;
     noticeView->setFrame(frame);
+    noticeView->setAutoresizingMask(kit::kFlexibleMargins);
     std::weak_ptr<VXPayVC> weak = weakSelf();
     noticeView->goToGameBlock = [weak](const std::optional<PayError>& e, const std::string& s) {
       if (auto self = weak.lock()) self->noticeLeft(e, s, false);
@@ -234,6 +235,7 @@ void VXPayVC::showNotice(const std::optional<PayError>& error, const std::string
   noticeView->statusL->setText(label);
   if (!coverView) {
     coverView = std::make_shared<kit::View>(view().frame());
+    coverView->setAutoresizingMask(kit::kFlexibleSize);
     coverView->setAccessibilityIdentifier("coverView");
     coverView->setBackgroundColor(kit::Color{0, 0, 0, 0.2});
   }

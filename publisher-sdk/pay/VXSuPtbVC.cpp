@@ -1,5 +1,7 @@
 #include "publisher-sdk/pay/VXSuPtbVC.h"
 
+#include <initializer_list>
+
 #include "publisher-sdk/core/ShareVale.h"
 #include "publisher-sdk/login/LoginNibParts.h"
 #include "publisher-sdk/net/NetWorkManager.h"
@@ -77,8 +79,13 @@ void VXSuPtbVC::loadView() {
                              [this](kit::Button& b) { payTypeBtnClick(b); });
   wxBtn = loginNibButton(root, "payTypeBtnClick:wx", kit::Rect(right, top + 50, rightWidth, 40), "微信",
                          [this](kit::Button& b) { payTypeBtnClick(b); });
-  loginNibFill(*loginNibButton(root, "doPay", kit::Rect(right, top + 146, rightWidth, 44), "立即支付",
-                               [this](kit::Button&) { doPay(); }));
+  auto pay = loginNibButton(root, "doPay", kit::Rect(right, top + 146, rightWidth, 44), "立即支付",
+                            [this](kit::Button&) { doPay(); });
+  loginNibFill(*pay);
+  // The right column takes what the window's width leaves.
+  for (kit::View* v : std::initializer_list<kit::View*>{aliView.get(), wxView.get(), alipayIcon.get(), wxIcon.get(),
+                                                       alipayBtn.get(), wxBtn.get(), pay.get()})
+    v->setAutoresizingMask(kit::kFlexibleWidth);
 }
 
 void VXSuPtbVC::viewWillAppear(bool animated) {

@@ -29,6 +29,7 @@ void VXWebPayVC::loadView() {
   const kit::Size size = view().bounds().size;
   avi = std::make_shared<kit::ActivityIndicatorView>(kit::Rect(size.width / 2 - 50, size.height / 2 - 80, 100, 100));
   avi->setAccessibilityIdentifier("avi");
+  avi->setAutoresizingMask(kit::kFlexibleMargins);
   avi->setColor(kit::Color{1, 0, 0, 1});
 }
 
@@ -38,6 +39,8 @@ void VXWebPayVC::viewWillAppear(bool animated) {
   webView->setFrame(pageFrameBetweenBars(*this));
   VXBaseVC::setTitle(kit::ViewController::title());
 }
+
+void VXWebPayVC::viewWillLayoutSubviews() { webView->setFrame(pageFrameBetweenBars(*this)); }
 
 void VXWebPayVC::viewDidLoad() {
   VXBaseVC::viewDidLoad();

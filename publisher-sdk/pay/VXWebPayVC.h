@@ -27,6 +27,7 @@ class VXWebPayVC : public VXBaseVC {
   void viewDidLoad() override;
   // The navigation title shows in the base's title label.
   void viewWillAppear(bool animated) override;
+  void viewWillLayoutSubviews() override;
   void cancelBtnClick();
   void popAction() override;
   // Whether the page may go to the address (every navigation and our own load ask).

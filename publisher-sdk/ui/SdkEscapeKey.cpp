@@ -78,30 +78,58 @@ bool sdkScreenShown() {
   return false;
 }
 
-bool sdkPressEscape() {
-  if (!sdkScreenShown()) return false;
+namespace {
+
+// What Escape acts on: the topmost screen's alert, or its back or close button.
+struct EscapeTarget {
+  kit::AlertController* alert = nullptr;
+  std::shared_ptr<kit::Control> button;
+};
+
+EscapeTarget escapeTarget() {
+  EscapeTarget target;
+  if (!sdkScreenShown()) return target;
   kit::UiHost& host = kit::UiHost::get();
   for (const auto& window : host.windows()) {
     kit::ViewController* screen = escapeScreenRoot(host, *window);
     if (window == host.gameWindow() && !screen) continue;
-    // An alert over the screen: its cancel action (the screens' alerts call it "取消").
+    // An alert over the screen: its cancel action.
     if (auto* alert = dynamic_cast<kit::AlertController*>(escapeTopPresented(screen))) {
-      std::shared_ptr<kit::ViewController> keep = alert->weak_from_this().lock();
-      const auto& actions = alert->actions();
-      for (std::size_t i = 0; i < actions.size(); ++i)
-        if (actions[i].style == kit::AlertActionStyle::kCancel) return alert->tapAction(i), true;
-      alert->tapAction("取消");
-      return true;
+      target.alert = alert;
+      return target;
     }
-    // Pressed as a tap would: its own action, wherever its page has scrolled it.
-    if (auto button = escapeButton(host, *window)) {
-      std::shared_ptr<kit::View> hold = window;
-      button->sendActions(kit::ControlEvent::kTouchUpInside);
-      return true;
-    }
-    // The topmost screen has no way back: Escape stays with it.
+    target.button = escapeButton(host, *window);
+    return target;
+  }
+  return target;
+}
+
+}  // namespace
+
+kit::View* sdkEscapeTarget() {
+  const EscapeTarget target = escapeTarget();
+  if (target.alert) return target.alert->isViewLoaded() ? &target.alert->view() : nullptr;
+  return target.button.get();
+}
+
+bool sdkPressEscape() {
+  if (!sdkScreenShown()) return false;
+  const EscapeTarget target = escapeTarget();
+  if (kit::AlertController* alert = target.alert) {
+    // The screens' alerts call their cancel "取消".
+    std::shared_ptr<kit::ViewController> keep = alert->weak_from_this().lock();
+    const auto& actions = alert->actions();
+    for (std::size_t i = 0; i < actions.size(); ++i)
+      if (actions[i].style == kit::AlertActionStyle::kCancel) return alert->tapAction(i), true;
+    alert->tapAction("取消");
     return true;
   }
+  // Pressed as a tap would: its own action, wherever its page has scrolled it.
+  if (target.button) {
+    std::shared_ptr<kit::View> hold = target.button->window() ? target.button->window()->handle() : nullptr;
+    target.button->sendActions(kit::ControlEvent::kTouchUpInside);
+  }
+  // Without a way back the topmost screen keeps the key.
   return true;
 }
 

@@ -5,6 +5,10 @@
 
 namespace vx {
 
+namespace kit {
+class View;
+}
+
 // Whether an SDK screen is up: a window of the SDK's over the game, or a
 // controller presented over the game's.
 bool sdkScreenShown();
@@ -14,5 +18,9 @@ bool sdkScreenShown();
 // an SDK screen is up (it takes the key even where it has no such button);
 // false leaves the key to the game.
 bool sdkPressEscape();
+
+// What Escape would press now, without pressing it: the topmost screen's
+// alert (its view) or its back or close button; null when there is none.
+kit::View* sdkEscapeTarget();
 
 }  // namespace vx

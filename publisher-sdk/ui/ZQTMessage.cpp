@@ -42,6 +42,7 @@ std::shared_ptr<kit::View> ZQTMessage::showMessage(const std::optional<std::stri
   const double lh = label->height();
   box->setFrame(kit::Rect((superView->width() - lw - 20) * 0.5, (superView->height() - lh - 20) / 3 * 2, lw + 20,
                           lh + 20));
+  box->setAutoresizingMask(kit::kFlexibleMargins);
   std::weak_ptr<kit::View> weak = box;
   kit::animate(
       kFadeSeconds, kVisibleSeconds, [&box] { box->setAlpha(0); },

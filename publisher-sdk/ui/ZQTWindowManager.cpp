@@ -34,8 +34,11 @@ VXGameOverView::VXGameOverView(kit::Rect frame) : kit::View(frame) { initUI(); }
 
 void VXGameOverView::initUI() {
   setBackgroundColor({0, 0, 0, 0.2});
+  // It covers the screen at any size, the box in the middle.
+  setAutoresizingMask(kit::kFlexibleSize);
   auto box = std::make_shared<kit::View>(kit::Rect(0, 0, 300, 300));
   box->setCenter({bounds().midX(), bounds().midY()});
+  box->setAutoresizingMask(kit::kFlexibleMargins);
   box->setBackgroundColor(kit::Color::white());
   box->layer().cornerRadius = 8;
   box->setClipsToBounds(true);

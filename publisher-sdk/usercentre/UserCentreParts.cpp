@@ -4,6 +4,8 @@
 #include "publisher-sdk/net/ReplyReadings.h"
 #include "publisher-sdk/platform/kit/Button.h"
 #include "publisher-sdk/platform/kit/Label.h"
+#include "publisher-sdk/platform/kit/ScrollView.h"
+#include "publisher-sdk/platform/kit/ViewController.h"
 
 namespace vx {
 
@@ -15,6 +17,14 @@ std::optional<std::string> ucSubAccountId() {
   const auto& id = ShareVale::sharedInstance().xiaohao_id;
   if (!id) return std::nullopt;
   return std::to_string(*id);
+}
+
+void ucLayoutPager(kit::ScrollView& pager, const std::vector<std::shared_ptr<kit::ViewController>>& pages, int shown) {
+  const double w = pager.width(), h = pager.height();
+  for (std::size_t i = 0; i < pages.size(); ++i)
+    if (pages[i]->isViewLoaded()) pages[i]->view().setFrame(kit::Rect(w * static_cast<double>(i), 0, w, h));
+  pager.setContentSize(kit::Size{w * static_cast<double>(pages.size()), 0});
+  pager.setContentOffset(kit::Point{w * shown, pager.contentOffset().y});
 }
 
 std::shared_ptr<kit::Label> ucLabel(kit::View& parent, const std::string& id, kit::Rect frame) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "publisher-sdk/net/JsonValue.h"
 #include "publisher-sdk/platform/kit/Font.h"
@@ -12,7 +13,9 @@
 namespace vx::kit {
 class Button;
 class Label;
+class ScrollView;
 class View;
+class ViewController;
 }  // namespace vx::kit
 
 namespace vx {
@@ -41,6 +44,11 @@ std::shared_ptr<kit::Label> ucLabel(kit::View& parent, const std::string& id, ki
 std::shared_ptr<kit::Label> ucLabel(kit::View& parent, const std::string& id, kit::Rect frame, double fontSize);
 std::shared_ptr<kit::Button> ucButton(kit::View& parent, const std::string& id, kit::Rect frame,
                                       const std::string& title, std::function<void(kit::Button&)> action);
+
+// A sideways pager of whole pages laid out at its present size: each page
+// built so far fills its place, the content is as wide as all of them, and
+// the page `shown` stays in view.
+void ucLayoutPager(kit::ScrollView& pager, const std::vector<std::shared_ptr<kit::ViewController>>& pages, int shown);
 
 // The list under `key` of a reply, or nothing.
 const JsonValue* ucList(const JsonValue& reply, const char* key);

@@ -12,6 +12,7 @@ namespace vx::kit {
 class Button;
 class ImageView;
 class Label;
+class ScrollView;
 }  // namespace vx::kit
 
 namespace vx {
@@ -43,7 +44,7 @@ class VXActivityVC : public VXRefreshViewController {
  public:
   void viewDidLoad() override;
   void _initUI();
-  void viewWillLayoutSubviews();
+  void viewWillLayoutSubviews() override;
   void tableViewDidTriggerHeaderRefresh() override;
   void tableViewDidTriggerFooterRefresh() override;
   int numberOfRows(int section) override { return static_cast<int>(dataSource().size()); }
@@ -83,9 +84,12 @@ class VXGiftVC : public kit::ViewController {
   static constexpr const char* kScene = "VXGiftVC";
   static constexpr double kRowHeight = 120;
   static constexpr int kKinds = 3;
+  // Below the card when the page is scrolled to its end.
+  static constexpr double kBottomMargin = 15;
 
   void loadView() override;
   void viewDidLoad() override;
+  void viewWillLayoutSubviews() override;
   void _initUI();
   void doBtnClick(kit::Button& button);
   void loadData();
@@ -93,6 +97,7 @@ class VXGiftVC : public kit::ViewController {
   void layoutList();
   double tableViewH() const { return tableViewH_; }
 
+  std::shared_ptr<kit::ScrollView> scrollView;
   std::shared_ptr<kit::View> giftView;
   std::shared_ptr<kit::View> btnsView;
   std::shared_ptr<kit::Button> oneBtn;

@@ -8,6 +8,7 @@
 #include "publisher-sdk/platform/MainQueue.h"
 #include "publisher-sdk/platform/kit/Button.h"
 #include "publisher-sdk/platform/kit/Label.h"
+#include "publisher-sdk/platform/kit/ScrollView.h"
 #include "publisher-sdk/platform/kit/UiHost.h"
 #include "publisher-sdk/platform/kit/UrlOpener.h"
 #include "publisher-sdk/ui/HexColor.h"
@@ -41,11 +42,14 @@ void VXGiftCell::setDic(const JsonValue& record) {
   if (booleanReading(replyValue(record, "status"))) {
     btn->setTitle("复制");
     btn->setBackgroundColor(ucLightGray());
+    // Dark on the light grey, to be read.
+    btn->setTitleColor(colorWithHexString("#333333"));
     showL->setText("礼包码：" + ucText(record, "code"));
     timeL->setText(ucText(record, "card_context"));
   } else {
     btn->setTitle("领取");
     btn->setBackgroundColor(colorWithHexString("#6137E7"));
+    btn->setTitleColor(kit::Color::white());
     timeL->setText("有效期至：" + ucText(record, "end_time"));
     showL->setText(ucText(record, "excerpt"));
   }
@@ -79,9 +83,16 @@ void VXGiftCell::doBtnClick() {
 void VXGiftVC::loadView() {
   kit::ViewController::loadView();
   view().setFrame(kit::Rect(0, 0, 375, 500));
+  // The card grows with its rows; the page scrolls up and down inside the
+  // welfare pager, so every gift can be reached on a short screen.
+  scrollView = std::make_shared<kit::ScrollView>(view().bounds());
+  scrollView->setAccessibilityIdentifier("giftScroll");
+  scrollView->setAutoresizingMask(kit::kFlexibleSize);
+  scrollView->setShowsHorizontalScrollIndicator(false);
+  view().addSubview(scrollView);
   btnsView = std::make_shared<kit::View>(kit::Rect(15, 0, 345, 36));
   btnsView->setAccessibilityIdentifier("btnsView");
-  view().addSubview(btnsView);
+  scrollView->addSubview(btnsView);
   const char* titles[kKinds] = {"新手礼包", "活动礼包", "充值礼包"};
   const double w = btnsView->width() / kKinds;
   std::weak_ptr<kit::ViewController> weak = weak_from_this();
@@ -102,9 +113,13 @@ void VXGiftVC::loadView() {
   }
   giftView = std::make_shared<kit::View>(kit::Rect(15, 46, 345, 0));
   giftView->setAccessibilityIdentifier("giftView");
-  view().addSubview(giftView);
+  scrollView->addSubview(giftView);
   tableView = std::make_shared<kit::TableView>(kit::Rect(0, 0, 345, 0));
   tableView->setAccessibilityIdentifier("tableView");
+  // As tall as its rows: the page scrolls, never the table, and the page's
+  // edge is what cuts the card off (a clip of its own would undo the page's).
+  tableView->setScrollEnabled(false);
+  tableView->setClipsToBounds(false);
   giftView->addSubview(tableView);
 }
 
@@ -146,7 +161,10 @@ void VXGiftVC::layoutList() {
   giftView->setFrame(kit::Rect(side, giftView->y(), std::max(0.0, view().width() - 2 * side), tableViewH_));
   tableView->setFrame(kit::Rect(0, 0, giftView->width(), tableViewH_));
   setShadowWithRadius(*giftView, 10);
+  scrollView->setContentSize(kit::Size{view().width(), giftView->bottom() + kBottomMargin});
 }
+
+void VXGiftVC::viewWillLayoutSubviews() { layoutList(); }
 
 void VXGiftVC::doBtnClick(kit::Button& button) {
   if (&button == nowBtn) return;

@@ -50,9 +50,17 @@ void VXPingTwoVC::layoutPage() {
   const double w = view().width();
   const double h = inputView().heightThatFits();
   const double gap = isHomeIndicatorDevice() ? 34 : 0;
-  inputView_->placeFrame(kit::Rect(0, view().height() - h - gap, w, h));
+  // While the player types the bar stays over the keyboard: only its width follows.
+  const double barY = inputView_->isEditingText() ? inputView_->y() : view().height() - h - gap;
+  inputView_->placeFrame(kit::Rect(0, barY, w, h));
   const double top = navigationBarAllowance();
   tableView().setFrame(kit::Rect(0, top, w, inputView_->y() - top));
+  // The comment's head wraps its text at the new width.
+  if (headView_ && headView_->width() != w) {
+    if (headModel) headModel->headH = 0;
+    headView_->setFrame(kit::Rect(0, 0, w, headModel ? pingTwoHeadHeight(*headModel) : VXPingTwoHead::kChrome));
+    if (tableView().tableHeaderView() == headView_.get()) tableView().setTableHeaderView(headView_);
+  }
 }
 
 VXPingTwoHead& VXPingTwoVC::headView() {

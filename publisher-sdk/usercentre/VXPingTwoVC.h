@@ -26,6 +26,7 @@ class VXPingTwoVC : public VXRefreshViewController {
 
   void viewDidLoad() override;
   void viewDidAppear(bool animated) override;
+  void viewWillLayoutSubviews() override { layoutPage(); }
   // Input bar above the bottom gap, the table below the bars, the head on top.
   void layoutPage();
   int numberOfRows(int section) override;

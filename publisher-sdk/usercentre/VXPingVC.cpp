@@ -78,6 +78,7 @@ void VXPingVC::viewDidLoad() {
   };
   tableView().delegate.didSelectRow = [this](kit::TableView&, kit::IndexPath path) { didSelectRow(path); };
   tableView().setBackgroundColor(kit::Color::clear());
+  tableView().setAccessibilityIdentifier("commentList");
   setShowRefreshHeader(true);
   tableViewDidTriggerHeaderRefresh();
   view().addSubview(std::shared_ptr<kit::View>((inputView(), inputView_)));
@@ -92,7 +93,9 @@ void VXPingVC::viewDidAppear(bool animated) {
 void VXPingVC::layoutPage() {
   const double w = view().width();
   const double h = inputView().heightThatFits();
-  inputView_->placeFrame(kit::Rect(0, view().height() - h, w, h));
+  // While the player types the bar stays over the keyboard: only its width follows.
+  const double barY = inputView_->isEditingText() ? inputView_->y() : view().height() - h;
+  inputView_->placeFrame(kit::Rect(0, barY, w, h));
   picView().setFrame(kit::Rect(0, 0, w, 44));
   topView().setFrame(kit::Rect(0, picView_->bottom() + 10, w, 30));
   const double listTop = topView_->bottom();

@@ -48,6 +48,7 @@ class VXPingVC : public VXRefreshViewController {
 
   void viewDidLoad() override;
   void viewDidAppear(bool animated) override;
+  void viewWillLayoutSubviews() override { layoutPage(); }
   // Input bar at the bottom, banner, title row, and the table between them;
   // on a page too short for that, the banner and title row head the list.
   void layoutPage();

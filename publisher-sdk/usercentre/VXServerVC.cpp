@@ -64,6 +64,7 @@ void VXServerVC::loadView() {
   view().setFrame(kit::Rect(0, 0, 375, 500));
   tableView = std::make_shared<kit::TableView>(view().bounds());
   tableView->setAccessibilityIdentifier("tableView");
+  tableView->setAutoresizingMask(kit::kFlexibleSize);
   view().addSubview(tableView);
 }
 
@@ -98,10 +99,12 @@ const std::shared_ptr<kit::View>& VXServerVC::headView() {
   headView_->setAccessibilityIdentifier("headView");
   auto title = ucLabel(*headView_, "headTitle", kit::Rect(0, 10, w, 16));
   title->setText("开服说明：动态开服");
+  title->setAutoresizingMask(kit::kFlexibleWidth);
   title->setFont(kit::Font::ofWeight(15, kit::FontWeight::kMedium));
   title->setAlignment(kit::TextAlignment::kCenter);
   auto text = ucLabel(*headView_, "headText", kit::Rect(0, 36, w, 40));
   text->setText("动态开服即上一区服玩家人数达到要求后自动开启下一区服，请以游戏内具体区服为准");
+  text->setAutoresizingMask(kit::kFlexibleWidth);
   text->setFont(kit::Font::system(14));
   text->setNumberOfLines(0);
   text->setTextColor(ucDarkGray());

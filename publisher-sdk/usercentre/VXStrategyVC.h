@@ -40,6 +40,7 @@ class VXStrategyVC : public VXRefreshViewController {
 
   void viewDidLoad() override;
   void viewDidAppear(bool animated) override;
+  void viewWillLayoutSubviews() override { layoutPage(); }
   // The table fills the view; the placeholder sits on its centre.
   void layoutPage();
 

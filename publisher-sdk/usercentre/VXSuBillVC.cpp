@@ -92,6 +92,7 @@ void VXSuBillVC::viewDidLoad() {
   VXRefreshViewController::viewDidLoad();
   kit::View& root = view();
   bgView = std::make_shared<kit::View>(kit::Rect(0, navigationBarAllowance(), root.width(), 44));
+  bgView->setAutoresizingMask(kit::kFlexibleWidth);
   root.addSubview(bgView);
   auto tab = [this](const char* id, const char* title, double x) {
     auto button = std::make_shared<kit::Button>(kit::Rect(x, 0, 60, 40));
@@ -111,6 +112,7 @@ void VXSuBillVC::viewDidLoad() {
   indicator->setBackgroundColor(kit::Color{0.38, 0.22, 0.91, 1});
   bgView->addSubview(indicator);
   showL = ucLabel(*bgView, "showL", kit::Rect(root.width() - side - 60, 10, 60, 20), 12);
+  showL->setAutoresizingMask(kit::kFlexibleLeftMargin);
   _initUI();
 }
 
@@ -157,6 +159,7 @@ void VXSuBillVC::_initUI() {
     // The menu ends a gap before the currency label.
     menu().setX(showL->x() - kMenuGap - menu().width());
     menu().setY(5);
+    menu().setAutoresizingMask(kit::kFlexibleLeftMargin);
     bgView->addSubview(menu_);
   }
   tableView().registerCell(VXSuBillCell::kNib, [] { return VXSuBillCell::fromNib(); });
@@ -164,6 +167,7 @@ void VXSuBillVC::_initUI() {
   tableView().setRowHeight(kRowHeight);
   const double top = bgView->bottom() + 5;
   tableView().setFrame(kit::Rect(16, top, view().width() - 32, view().height() - top));
+  tableView().setAutoresizingMask(kit::kFlexibleSize);
   tableViewDidTriggerHeaderRefresh();
 }
 

@@ -49,7 +49,7 @@ class VXSuCouponVC : public VXRefreshViewController {
 
   void viewDidLoad() override;
   void _initUI();
-  void viewWillLayoutSubviews();
+  void viewWillLayoutSubviews() override;
   void tableViewDidTriggerHeaderRefresh() override;
   int numberOfRows(int section) override { return static_cast<int>(coupons.size()); }
   std::shared_ptr<kit::TableViewCell> cellForRow(const kit::IndexPath& path) override;

@@ -73,6 +73,7 @@ void VXSuMyCouponVC::_initUI() {
   tableView().setBackgroundColor(ucListGray());
   const double top = topView()->bottom();
   tableView().setFrame(kit::Rect(0, top, view().width(), view().height() - top));
+  tableView().setAutoresizingMask(kit::kFlexibleSize);
   tableView().registerCell(VXSuMyCouponCell::kNib, [] {
     auto cell = std::dynamic_pointer_cast<VXSuMyCouponCell>(ViewFromXib(VXSuMyCouponCell::kNib));
     return cell ? std::static_pointer_cast<kit::TableViewCell>(cell) : std::make_shared<kit::TableViewCell>();
@@ -86,6 +87,7 @@ const std::shared_ptr<kit::View>& VXSuMyCouponVC::topView() {
   topView_ = std::make_shared<kit::View>(
       kit::Rect(0, isHomeIndicatorDevice() ? 88 : 64, view().width(), kStripHeight));
   topView_->setAccessibilityIdentifier("topView");
+  topView_->setAutoresizingMask(kit::kFlexibleWidth);
   topView_->setBackgroundColor(kit::Color::white());
   indicator_ = std::make_shared<kit::View>(kit::Rect(0, kStripHeight - 3, 40, 3));
   indicator_->setBackgroundColor(colorWithHexString("#4958A7"));
@@ -96,6 +98,8 @@ const std::shared_ptr<kit::View>& VXSuMyCouponVC::topView() {
   for (int i = 0; i < 3; ++i) {
     auto button = std::make_shared<kit::Button>(kit::Rect(i * w, 0, w, kStripHeight));
     button->setTag(i + 10);
+    // Thirds of the strip at any width.
+    button->setAutoresizingMask(kit::kFlexibleLeftMargin | kit::kFlexibleWidth | kit::kFlexibleRightMargin);
     button->setTitle(titles[i]);
     button->setTitleColor(colorWithHexString("#959697"));
     button->setTitleColor(colorWithHexString("#4958A7"), kit::kStateDisabled);
@@ -114,6 +118,11 @@ const std::shared_ptr<kit::View>& VXSuMyCouponVC::topView() {
   }
   topView_->addSubview(indicator_);
   return topView_;
+}
+
+void VXSuMyCouponVC::viewWillLayoutSubviews() {
+  // The indicator stays under the chosen tab, which moves with the strip's width.
+  if (indicator_ && nowBtn_) setCenterX(*indicator_, centerX(*nowBtn_));
 }
 
 void VXSuMyCouponVC::btnClick(kit::Button& tab) {

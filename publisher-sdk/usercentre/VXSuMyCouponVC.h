@@ -53,6 +53,7 @@ class VXSuMyCouponVC : public VXRefreshViewController {
 
   void viewDidLoad() override;
   void _initUI();
+  void viewWillLayoutSubviews() override;
   void btnClick(kit::Button& tab);
   void tableViewDidTriggerHeaderRefresh() override;
   void tableViewDidTriggerFooterRefresh() override;

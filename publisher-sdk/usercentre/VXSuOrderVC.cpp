@@ -129,6 +129,7 @@ void VXSuOrderListVC::viewDidLoad() {
   tableView().delegate.didSelectRow = [this](kit::TableView&, kit::IndexPath p) { didSelectRow(p); };
   const double top = navigationBarAllowance();
   tableView().setFrame(kit::Rect(0, top, view().width(), view().height() - top));
+  tableView().setAutoresizingMask(kit::kFlexibleSize);
   tableViewDidTriggerHeaderRefresh();
 }
 

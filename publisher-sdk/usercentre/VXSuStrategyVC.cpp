@@ -10,6 +10,7 @@
 #include "publisher-sdk/ui/UiHelpers.h"
 #include "publisher-sdk/ui/ZQTHelperBtn.h"
 #include "publisher-sdk/usercentre/VXPingVC.h"
+#include "publisher-sdk/usercentre/UserCentreParts.h"
 #include "publisher-sdk/usercentre/VXStrategyVC.h"
 
 namespace vx {
@@ -40,6 +41,7 @@ kit::View& VXSuStrategyVC::topView() {
     const double y = strategyProfile().hasHomeIndicator() ? 109 : 85;
     topView_ = std::make_shared<kit::View>(kit::Rect(0, y, 240, 36));
     topView_->setCenter({view().width() / 2, topView_->center().y});
+    topView_->setAutoresizingMask(kit::kFlexibleLeftMargin | kit::kFlexibleRightMargin);
     topView_->setBackgroundColor(kit::Color::white());
     setLayerBorderWidth(*topView_, 1, colorWithHexString("6137E7"));
     topView_->layer().cornerRadius = 18;
@@ -69,6 +71,7 @@ kit::View& VXSuStrategyVC::topView() {
 const std::shared_ptr<kit::Button>& VXSuStrategyVC::backBtn() {
   if (!backBtn_) {
     backBtn_ = std::make_shared<kit::Button>(kit::Rect(0, 0, 25, 25));
+    backBtn_->setAccessibilityIdentifier("goBack");
     backBtn_->setImage(sdkImageNamed("VX_nav_back.png"));
     std::weak_ptr<kit::ViewController> weak = weak_from_this();
     backBtn_->addTarget(kit::ControlEvent::kTouchUpInside, [weak](kit::Control&) {
@@ -99,6 +102,7 @@ kit::ScrollView& VXSuStrategyVC::scrollView() {
     const double tabBar = strategyProfile().tabBarAllowance();
     scrollView_ = std::make_shared<kit::ScrollView>(kit::Rect(0, y, view().width(), view().height() - y - tabBar));
     scrollView_->setContentSize({view().width() * 2, 0});
+    scrollView_->setAutoresizingMask(kit::kFlexibleSize);
     scrollView_->setShowsHorizontalScrollIndicator(false);
     scrollView_->setBackgroundColor(kit::Color::clear());
     scrollView_->setPagingEnabled(true);
@@ -123,6 +127,10 @@ void VXSuStrategyVC::scrollViewDidEndScrollingAnimation() {
     child->beginAppearance(true, false);
     child->endAppearance(false);
   }
+}
+
+void VXSuStrategyVC::viewWillLayoutSubviews() {
+  if (scrollView_) ucLayoutPager(*scrollView_, children(), nowBtn_ ? nowBtn_->tag() - 10 : 0);
 }
 
 std::vector<kit::ViewController*> VXSuStrategyVC::childrenOnScreen() const {

@@ -18,6 +18,8 @@ namespace vx {
 class VXSuStrategyVC : public kit::ViewController {
  public:
   void viewDidLoad() override;
+  // The pages follow the container's size; the one chosen stays in view.
+  void viewWillLayoutSubviews() override;
 
   kit::View& topView();
   const std::shared_ptr<kit::Button>& backBtn();

@@ -128,12 +128,15 @@ void VXSuSubNameVC::viewDidLoad() {
   nameL = ucLabel(root, "nameL", kit::Rect(side + 60, top + 15, 200, 20), 15);
   tableView = std::make_shared<kit::TableView>(
       kit::Rect(0, top + 60, root.width(), std::max(0.0, buttonsY - top - 66)));
+  tableView->setAutoresizingMask(kit::kFlexibleSize);
   root.addSubview(tableView);
   addBtn = std::make_shared<kit::Button>(kit::Rect(side, buttonsY, 140, 40));
+  addBtn->setAutoresizingMask(kit::kFlexibleTopMargin);
   addBtn->setAccessibilityIdentifier("addSubName");
   addBtn->setTitle("添加小号");
   logoutBtn = std::make_shared<kit::Button>(kit::Rect(root.width() - side - 140, buttonsY, 140, 40));
   logoutBtn->setAccessibilityIdentifier("doLogout");
+  logoutBtn->setAutoresizingMask(kit::kFlexibleTopMargin | kit::kFlexibleLeftMargin);
   logoutBtn->setTitle("退出登录");
   // Plain pointers: the buttons and the table live in this controller's view.
   addBtn->addTarget(kit::ControlEvent::kTouchUpInside, [this](kit::Control&) { addSubName(); });

@@ -472,6 +472,7 @@ kit::View& VXSuUserVC::coverHost() {
 const std::shared_ptr<kit::View>& VXSuUserVC::coverView() {
   if (!coverView_) {
     coverView_ = std::make_shared<kit::View>(coverHost().bounds());
+    coverView_->setAutoresizingMask(kit::kFlexibleSize);
     coverView_->setAccessibilityIdentifier("coverView");
     coverView_->setBackgroundColor(kit::Color{0, 0, 0, 0.2});
   }
@@ -484,7 +485,9 @@ namespace {
 template <typename T>
 std::shared_ptr<T> userPageForm(const char* nib, kit::View& cover) {
   auto form = std::dynamic_pointer_cast<T>(ViewFromXib(nib));
-  if (form) form->setCenter(kit::Point{cover.width() / 2, cover.height() / 2});
+  if (!form) return form;
+  form->setCenter(kit::Point{cover.width() / 2, cover.height() / 2});
+  form->setAutoresizingMask(kit::kFlexibleMargins);
   return form;
 }
 
@@ -558,7 +561,11 @@ const std::shared_ptr<VXLoginWebView>& VXSuUserVC::webView() {
 
 void VXSuUserVC::showOnCover(const std::shared_ptr<kit::View>& form) {
   if (!form) return;
-  coverView()->addSubview(form);
+  // The window may have changed its size since the cover last showed.
+  kit::View& cover = *coverView();
+  cover.setFrame(coverHost().bounds());
+  form->setCenter(kit::Point{cover.width() / 2, cover.height() / 2});
+  cover.addSubview(form);
   coverHost().addSubview(coverView());
 }
 

@@ -43,6 +43,8 @@ void VXSuWebVC::viewWillAppear(bool animated) {
   webView->setFrame(pageFrameBetweenBars(*this));
 }
 
+void VXSuWebVC::viewWillLayoutSubviews() { webView->setFrame(pageFrameBetweenBars(*this)); }
+
 void VXSuWebVC::_initUI() {
   navigationItem().leftBarItem = backBtn();
   navigationItem().title = name;

@@ -23,6 +23,7 @@ class VXSuWebVC : public kit::ViewController {
   void viewDidLoad() override;
   // The page sits between the bars, its top never under the navigation bar.
   void viewWillAppear(bool animated) override;
+  void viewWillLayoutSubviews() override;
   void _initUI();
   void goBack();
   void goToSafari();

@@ -71,6 +71,7 @@ const std::shared_ptr<kit::View>& VXSuWelfareVC::topView() {
   const double width = view().width() - 64;
   topView_ = std::make_shared<kit::View>(kit::Rect(32, isHomeIndicatorDevice() ? 109 : 85, width, 36));
   topView_->setAccessibilityIdentifier("topView");
+  topView_->setAutoresizingMask(kit::kFlexibleWidth);
   setCenterX(*topView_, view().width() / 2);
   topView_->setBackgroundColor(kit::Color::white());
   setLayerBorderWidth(*topView_, 1, colorWithHexString("6137E7"));
@@ -84,6 +85,8 @@ const std::shared_ptr<kit::View>& VXSuWelfareVC::topView() {
       if (auto self = std::static_pointer_cast<VXSuWelfareVC>(weak.lock())) self->doBtnClick(b);
     });
     button->setTag(i + 10);
+    // Quarters of the switch at any width.
+    button->setAutoresizingMask(kit::kFlexibleLeftMargin | kit::kFlexibleWidth | kit::kFlexibleRightMargin);
     button->titleLabel().setFont(kit::Font::system(14));
     button->setTitleColor(colorWithHexString("#333333"));
     button->setTitleColor(kit::Color::white(), kit::kStateSelected);
@@ -110,6 +113,7 @@ const std::shared_ptr<kit::ScrollView>& VXSuWelfareVC::scrollView() {
   scrollView_ = std::make_shared<kit::ScrollView>(
       kit::Rect(0, y, view().width(), view().height() - y - tabBarAllowance()));
   scrollView_->setAccessibilityIdentifier("pages");
+  scrollView_->setAutoresizingMask(kit::kFlexibleSize);
   scrollView_->setContentSize(kit::Size{view().width() * kPages, 0});
   scrollView_->setShowsHorizontalScrollIndicator(false);
   scrollView_->setBackgroundColor(kit::Color::clear());
@@ -124,6 +128,10 @@ const std::shared_ptr<kit::ScrollView>& VXSuWelfareVC::scrollView() {
   };
   scrollViewDidEndScrollingAnimation(*scrollView_);
   return scrollView_;
+}
+
+void VXSuWelfareVC::viewWillLayoutSubviews() {
+  if (scrollView_) ucLayoutPager(*scrollView_, children(), nowBtn_ ? nowBtn_->tag() - 10 : 0);
 }
 
 void VXSuWelfareVC::scrollViewDidEndScrollingAnimation(kit::ScrollView& scroll) {

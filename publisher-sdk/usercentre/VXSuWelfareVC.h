@@ -18,6 +18,7 @@ class VXSuWelfareVC : public kit::ViewController {
   static constexpr int kPages = 4;
 
   void viewDidLoad() override;
+  void viewWillLayoutSubviews() override;
   void _initUI();
   void addVcs();
   void goBack();

@@ -87,6 +87,7 @@ void VXUserMsgVC::_initUI() {
   setNavTitle("消息中心");
   const double top = navigationBarAllowance();
   tableView().setFrame(kit::Rect(0, top, view().width(), view().height() - top));
+  tableView().setAutoresizingMask(kit::kFlexibleSize);
   tableView().registerCell(VXUserMsgCell::kNib, [] { return VXUserMsgCell::fromNib(); });
   tableView().setRowHeight(kRowHeight);
   tableView().delegate.didSelectRow = [this](kit::TableView&, kit::IndexPath p) { didSelectRow(p); };

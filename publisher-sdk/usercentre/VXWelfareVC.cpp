@@ -196,14 +196,8 @@ void VXWelfareVC::loadData() {
 
         self->fuliL->w = self->view().width() - 64;
         self->fuliL->setText(URLEncode::trimmedWhitespaceAndNewlineString(ucText(c, "box_content")));
-        if (self->fuliL->rows() < 4) {
-          self->fuliH = self->fuliL->maxHeight();
-          self->fuliBtn->setHidden(true);
-          self->fuliBottom = 16;
-        } else {
-          self->fuliH = self->collapsedFuliHeight();
-          self->fuliBtn->setHidden(false);
-        }
+        self->fuliBtn->setSelected(false);
+        self->placeFuliText();
 
         const std::size_t count = self->dataSource.size();
         self->tableViewH = static_cast<double>(count) * kVipRowHeight;
@@ -221,6 +215,28 @@ void VXWelfareVC::loadData() {
         if (auto self = std::static_pointer_cast<VXWelfareVC>(weak.lock()))
           ZQTMessage::showMessage(std::string("服务器错误"), &self->view());
       });
+}
+
+void VXWelfareVC::placeFuliText() {
+  if (fuliL->rows() < 4) {
+    fuliH = fuliL->maxHeight();
+    fuliBtn->setHidden(true);
+    fuliBottom = 16;
+  } else {
+    fuliH = fuliBtn->isSelected() ? fuliL->maxHeight() : collapsedFuliHeight();
+    fuliBtn->setHidden(false);
+  }
+}
+
+void VXWelfareVC::viewWillLayoutSubviews() {
+  // Another width wraps the welfare text into other lines.
+  const double w = view().width() - 64;
+  if (fuliL->w != w && !fuliL->text().empty()) {
+    fuliL->w = w;
+    fuliL->setText(std::string(fuliL->text()));
+    placeFuliText();
+  }
+  layoutCards();
 }
 
 void VXWelfareVC::doFanliBtnClick() {

@@ -43,6 +43,7 @@ class VXWelfareVC : public kit::ViewController {
   void loadView() override;
   void viewDidLoad() override;
   void _initUI();
+  void viewWillLayoutSubviews() override;
   void loadData();
   void doFanliBtnClick();
   void showFuliOrClose(kit::Button& button);
@@ -50,6 +51,8 @@ class VXWelfareVC : public kit::ViewController {
   // Stacks the three cards in the page's scroll view, each as tall as what it
   // shows with its button (when shown) under its content.
   void layoutCards();
+  // The welfare text's height and its expand button for the text's lines at the width.
+  void placeFuliText();
 
   // The page scrolls: a landscape screen shows little of it at once.
   std::shared_ptr<kit::ScrollView> scrollView;

@@ -10,6 +10,7 @@
 #include "base/LegacyValues.h"
 #include "base/Scheduler.h"
 #include "platform/FileUtils.h"
+#include "platform/MissingFileLog.h"
 #include "scripting/LuaBindingSupport.h"
 #include "scripting/LuaConvRecords.h"
 #include "scripting/LuaEngine.h"
@@ -32,7 +33,10 @@ int tolua_gx_FileUtils_getStringFromFile(lua_State* L) {
     return luaRaiseCount(L, kLuaCountFormat1, "gx.FileUtils:getStringFromFile", argc, 1);
   // The string maker gives "" for a file it cannot read; scripts get nil for it.
   const std::string path = self->fullPathForFilename(name);
-  __String* text = path.empty() || !self->isFileExist(path) ? nullptr : __String::createWithContentsOfFile(path);
+  const bool found = !path.empty() && self->isFileExist(path);
+  // A script's misspelt name shows in the log, once for the run.
+  if (!found && !name.empty()) logMissingFile("FileUtils", name);
+  __String* text = found ? __String::createWithContentsOfFile(path) : nullptr;
   if (text) {
     luaPushBindingString(L, text->getCString());
   } else {

@@ -115,6 +115,40 @@ TEST_F(SdkOverlayInputTest, TypingAndCompositionReachTheFirstResponder) {
   EXPECT_EQ(field->text(), "abc") << "nothing reaches a field that resigned";
 }
 
+// Tapping from one field to the next moves the caret: the field that lost the
+// focus is drawn again without it, whatever else changed on the screen.
+TEST_F(SdkOverlayInputTest, OnlyTheFocusedFieldShowsACaret) {
+  std::shared_ptr<kit::TextField> fields[2];
+  for (int i = 0; i < 2; ++i) {
+    fields[i] = std::make_shared<kit::TextField>(Rect(2, 2 + 14.0 * i, 28, 10));
+    fields[i]->setFont(kit::Font::system(8));
+    window()->addSubview(fields[i]);
+  }
+  auto caretPixels = [&](int i) {
+    int n = 0;
+    for (double x = 2.5; x < 30; x += 0.5)
+      for (double y = 2.5 + 14.0 * i; y < 12 + 14.0 * i; y += 0.5) n += sdkNear(at(x, y), 0, 122, 255, 40);
+    return n;
+  };
+  draw();
+  tapAt(10, 6);
+  overlay->insertText("a");
+  draw();
+  ASSERT_TRUE(fields[0]->isFirstResponder());
+  EXPECT_GT(caretPixels(0), 0);
+  EXPECT_EQ(caretPixels(1), 0);
+  for (int to : {1, 0, 1}) {
+    tapAt(10, 6 + 14.0 * to);
+    draw();
+    ASSERT_TRUE(fields[to]->isFirstResponder());
+    EXPECT_GT(caretPixels(to), 0) << to;
+    EXPECT_EQ(caretPixels(1 - to), 0) << "the field left keeps no caret, after a tap to " << to;
+  }
+  fields[1]->resignFirstResponder();
+  draw();
+  EXPECT_EQ(caretPixels(0) + caretPixels(1), 0) << "no field is focused";
+}
+
 // The program's own view: the overlay takes the native view's text responder
 // and keeps it while its field is focused, so the window's typing, the input
 // method's composition and backspace reach the field. An engine field that

@@ -1,5 +1,7 @@
 #include "SdkOverlayStage.h"
 
+#include <algorithm>
+
 #include "base/AsyncTaskPool.h"
 #include "base/AutoreleasePool.h"
 #include "base/Configuration.h"
@@ -20,7 +22,26 @@
 
 namespace vx::test {
 
-SdkOverlayStage::SdkOverlayStage(int width, int height) : context(width, height), width_(width), height_(height) {}
+SdkOverlayStage::SdkOverlayStage(int width, int height, int roomWidth, int roomHeight)
+    : context(std::max(width, roomWidth), std::max(height, roomHeight)), width_(width), height_(height) {}
+
+bool SdkOverlayStage::resize(int width, int height) {
+  if (width <= 0 || height <= 0 || width > context.width() || height > context.height()) return false;
+  width_ = width;
+  height_ = height;
+  if (view) {
+    view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    view->setDesignResolutionSize(static_cast<float>(width), static_cast<float>(height), gx::ResolutionPolicy::UNSET);
+  }
+  return true;
+}
+
+std::unique_ptr<std::uint8_t[]> SdkOverlayStage::read() {
+  glFinish();
+  std::unique_ptr<std::uint8_t[]> out(new std::uint8_t[static_cast<std::size_t>(width_) * height_ * 4]);
+  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, out.get());
+  return out;
+}
 
 SdkOverlayStage::~SdkOverlayStage() { stop(); }
 

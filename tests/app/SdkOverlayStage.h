@@ -6,6 +6,7 @@
 // the user of the stage.
 #include <GLES2/gl2.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "base/Color.h"
@@ -33,8 +34,9 @@ namespace vx::test {
 
 class SdkOverlayStage {
  public:
-  // Opens the GL context of `width` × `height` pixels.
-  SdkOverlayStage(int width, int height);
+  // Opens the GL context of `width` × `height` pixels, or of the room given
+  // when larger: a window that the stage resizes up to that room.
+  SdkOverlayStage(int width, int height, int roomWidth = 0, int roomHeight = 0);
   ~SdkOverlayStage();
   SdkOverlayStage(const SdkOverlayStage&) = delete;
   SdkOverlayStage& operator=(const SdkOverlayStage&) = delete;
@@ -49,6 +51,12 @@ class SdkOverlayStage {
   void draw(gx::Color4F background = gx::Color4F(0, 0, 0, 1), gx::Node* scene = nullptr);
   int width() const { return width_; }
   int height() const { return height_; }
+  // The window takes `width` × `height` pixels (within the room), as a player
+  // resizes it: the director's view and its design size follow, and the next
+  // draw fits the kit's screen to it. False when it does not fit the room.
+  bool resize(int width, int height);
+  // What the last draw left in the window, rows bottom-up, 4 bytes a pixel.
+  std::unique_ptr<std::uint8_t[]> read();
 
   gx::test::HeadlessGL context;
   gx::Director* director = nullptr;

@@ -350,6 +350,46 @@ TEST_F(ConsoleTest, ASecondListenFailsWithItsLogLineAndAStoppedConsoleListensAga
   EXPECT_TRUE(client.authorise());
 }
 
+// A port that cannot be had is refused with the reason in the log; a bind
+// address off loopback listens, and the log says other machines reach it.
+TEST_F(ConsoleTest, AFailedListenSaysWhyAndABindAddressOffLoopbackIsNamed) {
+  console_->stop();
+  const int taken = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(bind(taken, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  ASSERT_EQ(listen(taken, 1), 0);
+  socklen_t length = sizeof addr;
+  ASSERT_EQ(getsockname(taken, reinterpret_cast<sockaddr*>(&addr), &length), 0);
+  const int port = ntohs(addr.sin_port);
+  ::testing::internal::CaptureStdout();
+  EXPECT_FALSE(console_->listenOnTCP(port));
+  std::string out = ::testing::internal::GetCapturedStdout();
+  close(taken);
+  EXPECT_NE(out.find("Console: cannot listen on port " + std::to_string(port) + ": Address already in use\n"),
+            std::string::npos)
+      << out;
+
+  struct Restore {
+    Console* console;
+    ~Restore() { console->setBindAddress(""); }
+  } restore{console_};
+  for (const char* address : {"127.0.0.1", "0.0.0.0"}) {
+    SCOPED_TRACE(address);
+    console_->setBindAddress(address);
+    ::testing::internal::CaptureStdout();
+    ASSERT_TRUE(console_->listenOnTCP(0));
+    out = ::testing::internal::GetCapturedStdout();
+    console_->stop();
+    EXPECT_NE(out.find(std::string("Console: listening on  ") + address + " : "), std::string::npos) << out;
+    const bool named = out.find(std::string("Console: ") + address +
+                                " is not a loopback address: other machines can reach the console\n") !=
+                       std::string::npos;
+    EXPECT_EQ(named, std::string(address) == "0.0.0.0") << out;
+  }
+}
+
 TEST_F(ConsoleTest, ForwardedLogLinesReachEveryClientOnceInOrder) {
   Client first(port_), second(port_);
   ASSERT_TRUE(first.authorise());

@@ -192,14 +192,24 @@ TEST_F(SkinFlowEffectTest, NumbersPastFloatRangeMakeTheFileUnreadable) {
       EXPECT_FALSE(effect.isReady());
     }
   }
+  // Each factor of the colour fits, their product does not: unreadable too.
+  for (const char* factors : {R"("bright": 3.4e38, "alpha": 3.4e38)", R"("bright": -3.4e38, "alpha": 2)"}) {
+    SCOPED_TRACE(factors);
+    SkinFlowEffect product;
+    product.parse(writeFlow(std::string(R"([{"texture": "a.png", )") + factors + "}]",
+                            "product" + std::to_string(calls++) + ".json"),
+                  nullptr);
+    EXPECT_EQ(nullptr, product.getLayers());
+  }
   SkinFlowEffect edge;
-  edge.parse(writeFlow(R"([{"texture": "a.png", "uSpeed": 3.4e38, "uvRotate": -3.4e38},)"
+  edge.parse(writeFlow(R"([{"texture": "a.png", "uSpeed": 3.4e38, "uvRotate": -3.4e38, "bright": 3.4e38, "alpha": -1},)"
                        R"({"texture": "a.png"}, {"texture": "a.png"}, {"uSpeed": 1e300}])",
                        "edge.json"),
              nullptr);
   ASSERT_NE(nullptr, edge.getLayers());
   EXPECT_FLOAT_EQ(3.4e38f, (*edge.getLayers())[0].uSpeed);
   EXPECT_FLOAT_EQ(-3.4e38f, (*edge.getLayers())[0].uvRotate);
+  EXPECT_FLOAT_EQ(-3.4e38f, (*edge.getLayers())[0].color.x);
 }
 
 TEST_F(SkinFlowEffectTest, UnreadableFilesShowNothingButCallBack) {

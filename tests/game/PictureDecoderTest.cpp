@@ -1,10 +1,13 @@
 // A picked picture decoded to fit the box the game needs: never held at full
-// size when it is larger, each part in its place, and what is no picture
-// refused at once.
+// size when it is larger, each part in its place, within the decode budget or
+// refused from its header, what is no picture refused at once, and one decode
+// at a time, stopped by the next.
 #include <gtest/gtest.h>
 #include <webp/encode.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -15,6 +18,7 @@
 #include "support/BigPicture.h"
 #include "support/PlantedFiles.h"
 #include "support/TempDir.h"
+#include "support/ToolkitPump.h"
 
 namespace gx::test {
 namespace {
@@ -106,6 +110,171 @@ size_t peakKiB() {
     if (line.rfind("VmHWM:", 0) == 0) return std::stoul(line.substr(6));
   }
   return 0;
+}
+
+std::string readPictureFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The same JPEG claiming another size in its frame header: what a header says
+// is all the budget goes by.
+std::string claimJpegSize(std::string jpeg, int width, int height) {
+  for (size_t at = 2; at + 9 < jpeg.size(); ++at) {
+    const unsigned char marker = static_cast<unsigned char>(jpeg[at + 1]);
+    if (static_cast<unsigned char>(jpeg[at]) == 0xFF && (marker == 0xC0 || marker == 0xC2)) {
+      jpeg[at + 5] = static_cast<char>(height >> 8);
+      jpeg[at + 6] = static_cast<char>(height & 0xFF);
+      jpeg[at + 7] = static_cast<char>(width >> 8);
+      jpeg[at + 8] = static_cast<char>(width & 0xFF);
+      return jpeg;
+    }
+  }
+  return "";
+}
+
+void putLittle(std::string* out, uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out->push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// A WebP whose header claims a size, followed by bytes that decode to nothing.
+std::string webpClaiming(bool lossless, int width, int height) {
+  std::string chunk;
+  if (lossless) {
+    chunk.push_back('\x2F');
+    putLittle(&chunk, uint32_t(width - 1) | (uint32_t(height - 1) << 14), 4);  // no alpha, version 0
+  } else {
+    chunk += std::string("\x10\x02\x00\x9d\x01\x2a", 6);  // a key frame's tag and start code
+    putLittle(&chunk, uint32_t(width), 2);
+    putLittle(&chunk, uint32_t(height), 2);
+  }
+  chunk += std::string(4096, '\x55');
+  std::string file = "RIFF";
+  putLittle(&file, uint32_t(4 + 8 + chunk.size()), 4);
+  file += lossless ? "WEBPVP8L" : "WEBPVP8 ";
+  putLittle(&file, uint32_t(chunk.size()), 4);
+  return file + chunk;
+}
+
+// 16384 x 16384 pictures of every kind, whole and cut short: each decodes within
+// the budget or is refused from its header, and the process's peak memory grows
+// by less than the budget either way.
+TEST(PictureDecoder, EveryPictureDecodesWithinTheBudgetOrIsRefusedFromItsHeader) {
+  TempDir folder;
+  const std::string baseline = folder.path() + "baseline.jpg", progressive = folder.path() + "progressive.jpg";
+  const std::string smallProgressive = folder.path() + "small-progressive.jpg", png = folder.path() + "adam7.png";
+  ASSERT_TRUE(writeTwoColourJpeg(baseline, 16384, 16384, kRed, kBlue));
+  ASSERT_TRUE(writeTwoColourJpeg(progressive, 2000, 1000, kRed, kBlue, true));
+  ASSERT_TRUE(writeTwoColourJpeg(smallProgressive, 64, 64, kRed, kBlue, true));
+  ASSERT_TRUE(writeTwoColourPng(png, 4096, 4096, kRed, kBlue, true));
+  const std::string huge = claimJpegSize(readPictureFile(smallProgressive), 16384, 16384);
+  ASSERT_FALSE(huge.empty());
+  const std::string baselineBytes = readPictureFile(baseline);
+  const std::string progressiveBytes = readPictureFile(progressive);
+  const struct {
+    const char* name;
+    std::string path;
+    bool decoded;
+    int width, height;
+    bool budget;  // refused for the budget, from the header
+  } cases[] = {
+      {"baseline JPEG", baseline, true, 600, 600, false},
+      {"baseline JPEG cut in half", folder.write("cut.jpg", baselineBytes.substr(0, baselineBytes.size() / 2)), true,
+       600, 600, false},
+      {"progressive JPEG", folder.write("huge-progressive.jpg", huge), false, 0, 0, true},
+      {"progressive JPEG cut in half", folder.write("cut-progressive.jpg", huge.substr(0, huge.size() / 2)), false, 0,
+       0, true},
+      {"progressive JPEG that fits", progressive, true, 800, 400, false},
+      {"progressive JPEG that fits, cut in half",
+       folder.write("cut-small-progressive.jpg", progressiveBytes.substr(0, progressiveBytes.size() / 2)), true, 800,
+       400, false},
+      {"interlaced PNG", png, true, 600, 600, false},
+      {"lossless WebP", folder.write("huge-lossless.webp", webpClaiming(true, 16383, 16383)), false, 0, 0, true},
+      {"lossy WebP", folder.write("huge-lossy.webp", webpClaiming(false, 16383, 16383)), false, 0, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DecodedPicture picture;
+    std::string why;
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const size_t before = peakKiB();
+    EXPECT_EQ(tolvik::desktop::decodePictureToFit(c.path, 800, 600, 16384, &picture, &why), c.decoded) << why;
+    EXPECT_LT(peakKiB() - before, tolvik::desktop::kPictureDecodeBudget / 1024);
+    EXPECT_EQ(picture.width, c.width);
+    EXPECT_EQ(picture.height, c.height);
+    if (c.decoded) {
+      EXPECT_TRUE(near(picture, picture.width / 2, 0, kRed));
+    } else {
+      EXPECT_EQ(why.find("MiB to decode") != std::string::npos, c.budget) << why;
+    }
+  }
+}
+
+// A stop is seen at once in every format: the decode ends unfinished.
+TEST(PictureDecoder, AStoppedDecodeEndsUnfinished) {
+  TempDir folder;
+  const std::string png = folder.path() + "a.png", jpeg = folder.path() + "a.jpg";
+  const std::string progressive = folder.path() + "p.jpg";
+  ASSERT_TRUE(writeTwoColourPng(png, 640, 480, kRed, kBlue));
+  ASSERT_TRUE(writeTwoColourPng(folder.path() + "i.png", 640, 480, kRed, kBlue, true));
+  ASSERT_TRUE(writeTwoColourJpeg(jpeg, 640, 480, kRed, kBlue));
+  ASSERT_TRUE(writeTwoColourJpeg(progressive, 640, 480, kRed, kBlue, true));
+  const std::atomic<bool> stop{true};
+  for (const std::string& path : {png, folder.path() + "i.png", jpeg, progressive, writeWebp(folder, 640, 480)}) {
+    SCOPED_TRACE(path);
+    DecodedPicture picture;
+    std::string why;
+    EXPECT_FALSE(tolvik::desktop::decodePictureToFit(path, 64, 64, 16384, &picture, &why, &stop));
+    EXPECT_EQ(why, tolvik::desktop::kPictureDecodeStopped);
+    EXPECT_TRUE(picture.rgba.empty());
+  }
+}
+
+size_t threadCount() {
+  std::error_code ignored;
+  size_t count = 0;
+  for (auto it = std::filesystem::directory_iterator("/proc/self/task", ignored);
+       it != std::filesystem::directory_iterator(); ++it) {
+    ++count;
+  }
+  return count;
+}
+
+// Twenty picks in a row: one decode thread, each earlier pick stopped or
+// replaced and answered so, the last one decoded; the thread ends after it.
+TEST(PictureDecoder, PicksInARowShareOneThreadAndOnlyTheLastIsDecoded) {
+  TempDir folder;
+  const std::string path = folder.path() + "large.png";
+  ASSERT_TRUE(writeTwoColourPng(path, 4096, 4096, kRed, kBlue));
+  host::pumpToolkit();  // whatever the pump starts, before counting
+  const size_t before = threadCount();
+  constexpr int kPicks = 20;
+  std::vector<std::string> answers(kPicks);
+  int answered = 0;
+  for (int i = 0; i < kPicks; ++i) {
+    tolvik::desktop::decodePictureLater(path, 100, 100, 16384,
+                                        [&answers, &answered, i](bool decoded, DecodedPicture& picture,
+                                                                 const std::string& why) {
+                                          answers[size_t(i)] = decoded ? std::to_string(picture.width) : why;
+                                          ++answered;
+                                        });
+    EXPECT_LE(threadCount(), before + 1);
+  }
+  ASSERT_TRUE(pumpToolkitUntil([&] { return answered == kPicks; }, 120));
+  for (int i = 0; i + 1 < kPicks; ++i) {
+    EXPECT_TRUE(answers[size_t(i)] == tolvik::desktop::kPictureDecodeStopped || answers[size_t(i)] == "100")
+        << i << ": " << answers[size_t(i)];
+  }
+  EXPECT_EQ(answers.back(), "100");
+  EXPECT_TRUE(pumpToolkitUntil([&] { return threadCount() <= before; }, 10)) << "the picture thread ends";
+
+  // A stop ends the running decode; its answer says so.
+  std::string why;
+  tolvik::desktop::decodePictureLater(path, 100, 100, 16384,
+                                      [&why](bool, DecodedPicture&, const std::string& reason) { why = reason; });
+  tolvik::desktop::stopDecodingPictures();
+  ASSERT_TRUE(pumpToolkitUntil([&] { return !why.empty(); }, 60));
+  EXPECT_EQ(why, tolvik::desktop::kPictureDecodeStopped);
 }
 
 // 8192 x 8192 is 256 MB at full size; fitted to 800 x 600 it never lives so.

@@ -13,6 +13,7 @@
 #include "WsTestSupport.h"
 #include "base/EventDispatcher.h"
 #include "network/WebSocket.h"
+#include "network/WebSocketInbox.h"
 #include "support/MemoryProbe.h"
 #include "support/WsRawServer.h"
 #include "support/WsTestServer.h"
@@ -163,6 +164,48 @@ TEST_F(WebSocketHostilePeerTest, AFloodOfTinyMessagesWaitsInBoundedMemory) {
 #endif
   ws.closeAsync();
   ASSERT_TRUE(framesUntil([&] { return delegate.count("close") == 1; }));
+}
+
+// A slow handler under a flood: an engine call stops delivering once its
+// handlers have had their time (one more never starts after it), and the rest
+// comes in the next frames, in order. What this costs a frame is measured in
+// bench_network; here the stop itself is checked, which holds however loaded
+// the machine is.
+TEST_F(WebSocketHostilePeerTest, ASlowHandlerStopsTheFramesDeliveryAtItsTimeAndTheRestFollowsInOrder) {
+  constexpr int kMessages = 300;
+  WsRawServer::Options options;
+  options.mode = WsRawServer::Mode::kScript;
+  for (int i = 0; i < kMessages; ++i) options.script += WsRawServer::frame(0x81, "m" + std::to_string(i));
+  WsRawServer server(options);
+  struct TimedDelegate : RecordingWsDelegate {
+    std::vector<std::string> texts;
+    std::vector<std::chrono::steady_clock::duration> costs;
+    void handleMessage(WebSocket*, const WebSocket::Data& data) override {
+      const auto start = std::chrono::steady_clock::now();
+      texts.emplace_back(data.bytes, static_cast<size_t>(data.len));
+      while (std::chrono::steady_clock::now() - start < std::chrono::microseconds(500)) {
+      }
+      costs.push_back(std::chrono::steady_clock::now() - start);
+    }
+  } delegate;
+  WebSocket ws;
+  ASSERT_TRUE(ws.init(delegate, server.url()));
+  size_t mostInOneFrame = 0;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (delegate.texts.size() < kMessages && std::chrono::steady_clock::now() < until) {
+    const size_t was = delegate.costs.size();
+    frame();
+    const size_t now = delegate.costs.size();
+    mostInOneFrame = std::max(mostInOneFrame, now - was);
+    std::chrono::steady_clock::duration beforeLast{};
+    for (size_t i = was; i + 1 < now; ++i) beforeLast += delegate.costs[i];
+    EXPECT_LT(beforeLast, gx::network::WsInbox::kHandlerTimePerPass) << now - was << " messages in one frame";
+  }
+  ASSERT_EQ(delegate.texts.size(), static_cast<size_t>(kMessages));
+  for (int i = 0; i < kMessages; ++i) EXPECT_EQ(delegate.texts[size_t(i)], "m" + std::to_string(i));
+  EXPECT_LT(mostInOneFrame, static_cast<size_t>(kMessages)) << "the flood was spread over frames";
+  ws.closeAsync();
+  EXPECT_TRUE(framesUntil([&] { return delegate.count("close") == 1; }));
 }
 
 TEST_F(WebSocketHostilePeerTest, AFloodedSocketStopsReadingAloneAndCatchesUpInOrder) {

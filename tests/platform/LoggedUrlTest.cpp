@@ -26,4 +26,20 @@ TEST(LoggedUrl, OnlyTheSchemeAndHostReachTheLog) {
   EXPECT_EQ(urlForLog("https://" + std::string(5000, 'h') + "/x").size(), 8u + 100u) << "a long host is cut";
 }
 
+TEST(LoggedUrl, EveryUrlInALibrarysLineIsShownByItsSchemeAndHost) {
+  const struct {
+    const char* text;
+    const char* logged;
+  } cases[] = {
+      {"Error when loading first segment 'http://localhost:80/a/secret.ts?token=secret'",
+       "Error when loading first segment 'http://localhost'"},
+      {"from https://u:secret@a.example/x to hls+http://b.example/secret done",
+       "from https://a.example to hls+http://b.example done"},
+      {"no address here", "no address here"},
+      {"://secret and a trailing http://", "://secret and a trailing http://"},
+      {"x<https://h/secret>y", "x<https://h>y"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(urlsInTextForLog(c.text), c.logged) << c.text;
+}
+
 }  // namespace gx::test

@@ -155,6 +155,34 @@ TEST_F(Plist, BinaryValuesMapToTheirTypes) {
   EXPECT_EQ(fu->getValueMapFromFile("values.bin").size(), 8u);
 }
 
+// A reader that checks its numbers' range asks for wide integers as their
+// value: one past 32 bits is then out of any int range, not its low bits.
+TEST_F(Plist, WideIntegersReadAsTheirValueWhenAskedFor) {
+  const std::string xml = "<plist><dict><key>wide</key><integer>4294967297</integer>"
+                          "<key>low</key><integer>-4294967248</integer><key>hex</key><integer>0x100000010</integer>"
+                          "<key>huge</key><integer>99999999999999999999</integer>"
+                          "<key>edge</key><integer>-2147483648</integer><key>top</key><integer>2147483648</integer>"
+                          "</dict></plist>";
+  Value root;
+  ASSERT_TRUE(plist::parse(reinterpret_cast<const unsigned char*>(xml.data()), xml.size(), root,
+                           plist::WideIntegers::kAsDouble));
+  const ValueMap& map = root.asValueMap();
+  EXPECT_EQ(map.at("wide").getType(), T::DOUBLE);
+  EXPECT_EQ(map.at("wide").asDouble(), 4294967297.0);
+  EXPECT_EQ(map.at("low").asDouble(), -4294967248.0);
+  EXPECT_EQ(map.at("hex").asDouble(), 4294967312.0);
+  EXPECT_GT(map.at("huge").asDouble(), 1.8e19);
+  EXPECT_EQ(map.at("edge").getType(), T::INTEGER);
+  EXPECT_EQ(map.at("edge").asInt(), -2147483647 - 1);
+  EXPECT_EQ(map.at("top").asDouble(), 2147483648.0);
+
+  const std::string bin = sampleBinary();
+  ASSERT_TRUE(plist::parse(reinterpret_cast<const unsigned char*>(bin.data()), bin.size(), root,
+                           plist::WideIntegers::kAsDouble));
+  EXPECT_EQ(root.asValueMap().at("big").asDouble(), 4294967298.0);
+  EXPECT_EQ(root.asValueMap().at("i").getType(), T::INTEGER);
+}
+
 TEST_F(Plist, DamagedBinaryListsAreRefusedWithoutHarm) {
   const std::string bin = sampleBinary();
   // Every truncation and every single-byte change parses or fails cleanly.

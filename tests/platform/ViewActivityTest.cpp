@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "support/ChildTranscript.h"
 #include "support/EnvironmentMissing.h"
 #include "support/SceneDoubles.h"
+#include "support/StdoutLog.h"
 #include "support/VirtualDisplay.h"
 
 namespace gx {
@@ -53,6 +55,28 @@ TEST(ViewActivity, TheApplicationAndTheFrameCallerBothHearEachChangeOnce) {
   // The application listened first: it hears each change before the caller.
   EXPECT_EQ(heard, (std::vector<std::string>{"inactive caller on", "active caller off"}));
 
+  view->release();
+  PoolManager::getInstance()->getCurrentPool()->clear();
+  DirectorCaller::destroy();
+}
+
+// The view's scale is a divisor of every point it converts: one out of range is
+// refused (logged, the old one kept), as the director's content scale is.
+TEST(ViewActivity, AScaleOutOfRangeIsRefused) {
+  GLViewImpl* view = GLViewImpl::createWithEAGLView(activityView(NativeGLView::Flavour::Headless));
+  ASSERT_NE(view, nullptr);
+  view->retain();
+  for (float factor : {1e-10f, 0.0f, -2.0f, 100.5f, std::numeric_limits<float>::infinity(),
+                       std::numeric_limits<float>::quiet_NaN()}) {
+    SCOPED_TRACE(factor);
+    test::StdoutLog log;
+    EXPECT_FALSE(view->setContentScaleFactor(factor));
+    EXPECT_EQ(view->getScaleX(), 1.0f);
+    EXPECT_EQ(view->getScaleY(), 1.0f);
+    EXPECT_TRUE(log.has("GLView: content scale factor")) << log.text();
+  }
+  EXPECT_TRUE(view->setContentScaleFactor(Director::kMaxContentScaleFactor));
+  EXPECT_EQ(view->getScaleX(), 100.0f);
   view->release();
   PoolManager::getInstance()->getCurrentPool()->clear();
   DirectorCaller::destroy();

@@ -117,9 +117,12 @@ TEST_F(TransportTest, FormMethodOneSendsAGetAndOtherMethodsFailWithoutSending) {
     EXPECT_EQ(none.successes, 0);
     EXPECT_EQ(none.failures, 1);
     EXPECT_EQ(none.error.code, NetError::kUnsupportedMethod);
-    EXPECT_EQ(none.error.description(), "unsupported method " + url);
+    EXPECT_EQ(none.error.url, url) << "the error keeps the address, without its query";
+    // Its log line names the address by scheme and host only.
+    EXPECT_EQ(none.error.description(), "unsupported method http://127.0.0.1");
     ASSERT_FALSE(log.lines().empty());
-    EXPECT_EQ(log.lines().back(), "error = unsupported method " + url);
+    EXPECT_EQ(log.lines().back(), "error = unsupported method http://127.0.0.1");
+    EXPECT_EQ(log.joined().find("lists2"), std::string::npos) << log.joined();
   }
   EXPECT_EQ(fake->requestCount(), 1u);
 }

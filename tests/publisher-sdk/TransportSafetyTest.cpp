@@ -139,7 +139,10 @@ TEST_F(TransportTest, AStoredTokenTravelsOnBothTransportsAndNoSecretIsLogged) {
   sendBoth("pw-SECRET-3");
   std::string all = log.joined();
   EXPECT_NE(all.find("error = "), std::string::npos);
-  for (const char* secret : {"pw-SECRET-3", "tok-SECRET-1", "pwd"}) EXPECT_EQ(all.find(secret), std::string::npos) << all;
+  // Nor a path: the failures name their address by scheme and host.
+  for (const char* secret : {"pw-SECRET-3", "tok-SECRET-1", "pwd", "Sdkhome", "setTime"}) {
+    EXPECT_EQ(all.find(secret), std::string::npos) << all;
+  }
 }
 
 }  // namespace

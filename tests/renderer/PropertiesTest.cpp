@@ -10,7 +10,9 @@
 #include "base/Vec3.h"
 #include "base/Vec4.h"
 #include "renderer/Properties.h"
+#include "renderer/PropertiesInheritance.h"
 #include "RendererFixtures.h"
+#include "support/StdoutLog.h"
 #include "support/TempDir.h"
 
 namespace gx {
@@ -241,6 +243,42 @@ TEST_F(PropertiesTest, CursorsWalkAndStartOver) {
   root->rewind();
   EXPECT_EQ(str(root->getNextProperty()), "quality");
   EXPECT_FALSE(root->exists(nullptr));
+}
+
+size_t sectionsAndValues(Properties* section) {
+  size_t nodes = 1 + section->getProperties().size();
+  section->rewind();
+  while (Properties* child = section->getNextNamespace()) nodes += sectionsAndValues(child);
+  return nodes;
+}
+
+// Sections that each inherit from the one nested inside them ("s x0 : x1 { s x1
+// : x2 { ... } }") would double the tree at every level: what inheritance builds
+// stays within 64 sections and values per byte of the text, and a file that
+// would need more is refused with a log line, whatever its depth.
+TEST_F(PropertiesTest, NestedInheritanceStaysWithinItsBudget) {
+  test::TempDir dir;
+  for (int levels : {3, 12, 14, 17, 40}) {
+    SCOPED_TRACE(levels);
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += "s x" + std::to_string(i) + " : x" + std::to_string(i + 1) + " {\n v = 1\n";
+    for (int i = 0; i < levels; ++i) text += "}\n";
+    test::StdoutLog log;
+    Tree root = load(dir.write("nested.material", text));
+    const size_t budget = PropertiesInheritance::kNodesPerInputByte * text.size();
+    if (root) {
+      EXPECT_LE(sectionsAndValues(root.get()), budget + text.size());
+    } else {
+      EXPECT_TRUE(log.has("Properties: inheriting into 'x")) << log.text();
+      EXPECT_TRUE(log.has("would build more than the " + std::to_string(budget) + " sections and values")) << log.text();
+    }
+    if (levels <= 3) {
+      EXPECT_TRUE(root) << "a shallow nesting resolves";
+    }
+    if (levels >= 17) {
+      EXPECT_FALSE(root);
+    }
+  }
 }
 
 TEST_F(PropertiesTest, DeepNestingFailsInsteadOfExhaustingTheStack) {

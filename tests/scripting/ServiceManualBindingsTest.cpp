@@ -8,6 +8,7 @@
 #include "base/Scheduler.h"
 #include "base/ScriptEngineManager.h"
 #include "platform/FileUtils.h"
+#include "platform/MissingFileLog.h"
 #include "scripting/CoreModule.h"
 #include "scripting/LuaConvObjects.h"
 #include "scripting/ScriptFileSource.h"
@@ -78,6 +79,27 @@ TEST_F(ServiceBindingsTest, FileContentsKeepZeroBytesAndMissingFilesGiveNil) {
   EXPECT_EQ(global("empty"), "nil");
   EXPECT_EQ(global("text"), "hello");
   EXPECT_EQ(global("noText"), "nil");
+}
+
+// A script's text file that is not there is named in the log once per name;
+// the answer stays nil, and a file that is there says nothing.
+TEST_F(ServiceBindingsTest, AMissingTextFileIsNamedOnceInTheLog) {
+  forgetReportedMissingFiles();
+  writeFile("there.txt", "here");
+  const std::string missing = dir.path() + "/not-there.txt";
+  ::testing::internal::CaptureStdout();
+  run("a = tostring(files:getStringFromFile('" + missing + "'))\n"
+      "b = tostring(files:getStringFromFile('" + missing + "'))\n"
+      "c = files:getStringFromFile('" + dir.path() + "/there.txt')\n"
+      "d = tostring(files:getStringFromFile('notes/nowhere.txt'))\n");
+  const std::string log = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(global("a") + global("b") + global("c") + global("d"), "nilnilherenil");
+  const std::string line = "FileUtils: cannot find the file \"" + missing + "\"\n";
+  ASSERT_NE(log.find(line), std::string::npos) << log;
+  EXPECT_EQ(log.find(line, log.find(line) + 1), std::string::npos) << "named once: " << log;
+  EXPECT_NE(log.find("FileUtils: cannot find the file \"notes/nowhere.txt\"\n"), std::string::npos) << log;
+  EXPECT_EQ(log.find(dir.path() + "/there.txt"), std::string::npos) << log;
+  forgetReportedMissingFiles();
 }
 
 TEST_F(ServiceBindingsTest, VisitDirectoryCallsOnceWithNumberedEntries) {

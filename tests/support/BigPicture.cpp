@@ -3,8 +3,11 @@
 #include <zlib.h>
 
 #include <cstdint>
+#include <cstdio>  // jpeglib.h needs FILE
 #include <fstream>
 #include <vector>
+
+#include <jpeglib.h>
 
 namespace gx::test {
 
@@ -80,6 +83,36 @@ bool writeTwoColourPng(const std::string& path, int width, int height, Rgb top, 
   if (!idat.empty()) writeChunk(file, "IDAT", idat);
   writeChunk(file, "IEND", "");
   return static_cast<bool>(file);
+}
+
+bool writeTwoColourJpeg(const std::string& path, int width, int height, Rgb top, Rgb bottom, bool progressive) {
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  jpeg_compress_struct info;
+  jpeg_error_mgr errors;
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  jpeg_stdio_dest(&info, file);
+  info.image_width = static_cast<JDIMENSION>(width);
+  info.image_height = static_cast<JDIMENSION>(height);
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 90, TRUE);
+  if (progressive) jpeg_simple_progression(&info);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<unsigned char> rows[2];
+  for (int half = 0; half < 2; ++half) {
+    const Rgb c = half == 0 ? top : bottom;
+    for (int x = 0; x < width; ++x) rows[half].insert(rows[half].end(), {c.r, c.g, c.b});
+  }
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW row = rows[info.next_scanline < JDIMENSION(height / 2) ? 0 : 1].data();
+    jpeg_write_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  return std::fclose(file) == 0;
 }
 
 }  // namespace gx::test

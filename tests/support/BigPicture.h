@@ -1,7 +1,9 @@
 #pragma once
-// Large PNG files made quickly for the picker's tests: the top half one colour,
-// the bottom half another, written row by row through zlib (a 16384 x 16384
-// picture is about a megabyte on disk), plain or Adam7-interlaced.
+// Large PNG and JPEG files made quickly for the picker's tests: the top half one
+// colour, the bottom half another, written row by row (a 16384 x 16384 picture
+// is a few megabytes on disk). PNG plain or Adam7-interlaced; JPEG baseline or
+// progressive (libjpeg holds a progressive picture's coefficients whole while
+// writing it: keep those small).
 #include <string>
 
 namespace gx::test {
@@ -11,5 +13,6 @@ struct Rgb {
 };
 
 bool writeTwoColourPng(const std::string& path, int width, int height, Rgb top, Rgb bottom, bool interlaced = false);
+bool writeTwoColourJpeg(const std::string& path, int width, int height, Rgb top, Rgb bottom, bool progressive = false);
 
 }  // namespace gx::test

@@ -100,6 +100,14 @@ TEST_F(CharMapFontTest, PlantedNumbersInAPropertyListAreRefusedByTheLabelAndTheF
        "\"firstChar\" is not a number"},
       {"first character past the codes", plist(sixteen, sixteen, first("<integer>1114112</integer>")),
        "\"firstChar\" is not a number"},
+      // Past 32 bits: their low bits (0, 48, 16) would pass.
+      {"first character 2^32", plist(sixteen, sixteen, first("<integer>4294967296</integer>")),
+       "\"firstChar\" is not a number"},
+      {"first character -2^32 + 48", plist(sixteen, sixteen, first("<integer>-4294967248</integer>")),
+       "\"firstChar\" is not a number"},
+      {"width 2^32 + 16", plist("<integer>0x100000010</integer>", sixteen, ""), "\"itemWidth\" is not a number"},
+      {"height past 64 bits", plist(sixteen, "<integer>99999999999999999999999</integer>", ""),
+       "\"itemHeight\" is not a number"},
       {"cells wider than the picture", plist("<integer>161</integer>", sixteen, ""), "larger than its picture"},
       {"cells higher than the picture", plist(sixteen, "<integer>417</integer>", ""), "larger than its picture"},
   };

@@ -1,4 +1,5 @@
 // Character-grid labels, the menu items that show text, and label effects.
+#include <limits>
 #include <string>
 
 #include "FontFixture.h"
@@ -9,6 +10,7 @@
 #include "scene/DrawNode.h"
 #include "scene/MenuItemLabel.h"
 #include "ui/Label.h"
+#include "support/StdoutLog.h"
 #include "ui/LabelAtlas.h"
 
 namespace gx::test {
@@ -20,6 +22,14 @@ class LabelAtlasTest : public FontTest {
   void SetUp() override {
     FontTest::SetUp();
     writePNG("digits.png", 160, 416);
+  }
+  // "digits.plist": the grid in 32-pixel cells from "0".
+  void writeDigitsList() {
+    bundle.write("digits.plist",
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                 "<key>textureFilename</key><string>digits.png</string>"
+                 "<key>itemWidth</key><integer>32</integer><key>itemHeight</key><integer>32</integer>"
+                 "<key>firstChar</key><integer>48</integer></dict></plist>\n");
   }
   void TearDown() override {
     MenuItemFont::setFontSize(32);
@@ -62,11 +72,7 @@ TEST_F(LabelAtlasTest, CellsAndSizes) {
 
 TEST_F(LabelAtlasTest, PropertyListUnderContentScaleAndAFailedOne) {
   director->setContentScaleFactor(2);
-  bundle.write("digits.plist",
-               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-               "<key>textureFilename</key><string>digits.png</string>"
-               "<key>itemWidth</key><integer>32</integer><key>itemHeight</key><integer>32</integer>"
-               "<key>firstChar</key><integer>48</integer></dict></plist>\n");
+  writeDigitsList();
   LabelAtlas* label = LabelAtlas::create("1", "digits.plist");
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->getItemWidth(), 16) << "points";
@@ -78,6 +84,26 @@ TEST_F(LabelAtlasTest, PropertyListUnderContentScaleAndAFailedOne) {
   broken->setString("89");
   EXPECT_EQ(broken->getString(), "89");
   EXPECT_EQ(broken->getTextureAtlas(), nullptr);
+}
+
+// A content scale factor is refused outside its range (logged, the old one
+// kept): no division by it leaves an int's range. At the smallest, 32-pixel
+// cells are 3200 points wide.
+TEST_F(LabelAtlasTest, AContentScaleFactorOutOfRangeIsRefusedAndDivisionsByItStayInRange) {
+  for (float factor : {1e-10f, 0.0f, -2.0f, 100.5f, std::numeric_limits<float>::infinity(),
+                       std::numeric_limits<float>::quiet_NaN()}) {
+    SCOPED_TRACE(factor);
+    StdoutLog log;
+    director->setContentScaleFactor(factor);
+    EXPECT_EQ(director->getContentScaleFactor(), 1.0f);
+    EXPECT_TRUE(log.has("Director: content scale factor")) << log.text();
+  }
+  director->setContentScaleFactor(Director::kMinContentScaleFactor);
+  writeDigitsList();
+  LabelAtlas* label = LabelAtlas::create("1", "digits.plist");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->getItemWidth(), 3200);
+  director->setContentScaleFactor(1);
 }
 
 TEST_F(LabelAtlasTest, LabelItemZoomsWhilePressed) {

@@ -25,6 +25,8 @@ end
 
 -- The scene and where things go in it, for the shop below.
 local demoScene, demoAt, demoSize
+-- Items whose place is printed once the first frame is laid out: the text, the item.
+local tapTargets = {}
 if gx and gx.Scene and gx.Director then
   local director = gx.Director:getInstance()
   local scene = gx.Scene:create()
@@ -91,20 +93,23 @@ if gx and gx.Scene and gx.Director then
     menu:setPosition(at(size.width * 0.8, size.height * 0.3))
     scene:addChild(menu)
 
-    -- Once the first frame is laid out, where to tap the item, in frame pixels
+    -- Once the first frame is laid out, where to tap the items, in frame pixels
     -- from the top left (what --tap and the console's touch tap take).
+    tapTargets[#tapTargets + 1] = { "demo: menu item at", item }
     if scheduler and scheduler.scheduleScriptFunc then
       local entry
       entry = scheduler:scheduleScriptFunc(function()
         scheduler:unscheduleScriptEntry(entry)
-        local itemSize = item:getContentSize()
-        local centre = item:convertToWorldSpace({ x = itemSize.width / 2, y = itemSize.height / 2 })
-        local ui = director:convertToUI(centre)
         local view = director:getOpenGLView()
         local viewport = view:getViewPortRect()
-        local x = ui.x * view:getScaleX() + viewport.x
-        local y = ui.y * view:getScaleY() + viewport.y
-        release_print(string.format("demo: menu item at %d,%d", math.floor(x + 0.5), math.floor(y + 0.5)))
+        for _, target in ipairs(tapTargets) do
+          local itemSize = target[2]:getContentSize()
+          local centre = target[2]:convertToWorldSpace({ x = itemSize.width / 2, y = itemSize.height / 2 })
+          local ui = director:convertToUI(centre)
+          local x = ui.x * view:getScaleX() + viewport.x
+          local y = ui.y * view:getScaleY() + viewport.y
+          release_print(string.format("%s %d,%d", target[1], math.floor(x + 0.5), math.floor(y + 0.5)))
+        end
       end, 0, false)
     end
   end
@@ -117,12 +122,21 @@ end
 
 -- With a channel SDK up (the publisher SDK when its settings are named), the
 -- demo logs in through the user system, as the game does at start, and again
--- whenever the player logs out; its "Buy" item buys six gems through the SDK's
--- cash desk once a player is logged in, and asks for the login before that.
+-- whenever the player logs out. A login is the game's once its second check
+-- (extra API 103, with the login's data, which a game first has its server
+-- verify) is made; from then its "Buy" item buys six gems through the SDK's
+-- cash desk, and asks for the login before that.
 if UserSystemManager then
   local users = UserSystemManager:getInstance()
   if users and users:isInited() then
-    users:registerLoginCallback(function(result) release_print("demo: login callback " .. tostring(result)) end)
+    users:registerLoginCallback(function(result)
+      -- The data holds the player's token: it goes on, never to the log.
+      release_print("demo: login callback")
+      if type(result) == "string" and result ~= "" then
+        users:extraAPI(103, result)
+        release_print("demo: logged in " .. tostring(users:isLogined()))
+      end
+    end)
     users:registerLogoutCallback(function()
       release_print("demo: logged out, logging in again")
       users:login()
@@ -145,6 +159,7 @@ if UserSystemManager then
       local shop = gx.Menu:create(buy)
       shop:setPosition(demoAt(demoSize.width * 0.8, demoSize.height * 0.15))
       demoScene:addChild(shop)
+      tapTargets[#tapTargets + 1] = { "demo: Buy at", buy }
     end
   end
 end

@@ -4,9 +4,14 @@
 #include <netinet/in.h>
 #include <strings.h>
 
+#include <cstdarg>
+#include <cstdio>
+
 extern "C" {
 #include <libavformat/avformat.h>
 }
+
+#include "platform/LoggedUrl.h"
 
 namespace gx {
 namespace ui {
@@ -24,15 +29,28 @@ bool movieAddressIsLoopback(const std::string& host) {
   return IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127;
 }
 
+void movieLibraryLogLine(void* object, int level, const char* format, va_list args) {
+  if (level > av_log_get_level()) return;
+  char line[2048] = {0};
+  int prefix = 1;
+  va_list copy;
+  va_copy(copy, args);
+  av_log_format_line2(object, level, format, copy, line, sizeof line, &prefix);
+  va_end(copy);
+  std::fputs(urlsInTextForLog(line).c_str(), stderr);
+}
+
 }  // namespace
 
-MovieAddress MovieAddress::forFile(const std::string& path) {
+void installMovieLibraryLog() { av_log_set_callback(&movieLibraryLogLine); }
+
+MovieAddress MovieAddress::forFile(const std::string& path, const std::string& asked) {
   MovieAddress address;
   // The prefix keeps a path with a colon from reading as another protocol.
   address.url = "file:" + path;
   address.protocolWhitelist = "file";
-  address.forLog = path;
-  if (path.empty()) address.refusal = "no file";
+  address.forLog = path.empty() ? asked : path;
+  if (path.empty()) address.refusal = "no such file";
   return address;
 }
 
@@ -44,9 +62,7 @@ MovieAddress MovieAddress::forNetwork(const std::string& url) {
   char proto[16] = {0}, auth[512] = {0}, host[512] = {0}, path[4096] = {0};
   int port = -1;
   av_url_split(proto, sizeof proto, auth, sizeof auth, host, sizeof host, &port, path, sizeof path, url.c_str());
-  std::string where = path;
-  where = where.substr(0, where.find_first_of("?#"));
-  address.forLog = std::string(proto) + "://" + host + (port >= 0 ? ":" + std::to_string(port) : "") + where;
+  address.forLog = urlForLog(url);
   if (strcasecmp(proto, "https") == 0 && host[0]) {
     address.protocolWhitelist = "https,tls,tcp";
   } else if (strcasecmp(proto, "http") == 0 && movieAddressIsLoopback(host)) {

@@ -7,15 +7,20 @@ namespace gx {
 namespace ui {
 
 struct MovieAddress {
-  static MovieAddress forFile(const std::string& path);
+  // `asked` is the name the player was given, logged when no file was found for it.
+  static MovieAddress forFile(const std::string& path, const std::string& asked = std::string());
   static MovieAddress forNetwork(const std::string& url);
 
   std::string url;                // what the demuxer opens
   std::string protocolWhitelist;  // the demuxer's protocols for it and what it leads to
   bool network = false;
   std::string refusal;            // why it may not be opened; empty when it may
-  std::string forLog;             // the address without credentials, query or fragment
+  std::string forLog;             // a file's path; a network address by scheme and host only
 };
+
+// FFmpeg's own log lines go to standard error with every address in them shown
+// by scheme and host only, as the program's own lines show them. Once per process.
+void installMovieLibraryLog();
 
 }  // namespace ui
 }  // namespace gx

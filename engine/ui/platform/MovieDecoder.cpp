@@ -17,6 +17,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "ui/platform/MovieHops.h"
 #include "ui/platform/VideoFrameQueue.h"
 
 namespace gx {
@@ -47,10 +48,14 @@ int64_t movieDecoderNow() {
       .count();
 }
 
-// libavformat and libavcodec report through their own log: only errors reach it.
+// libavformat and libavcodec report through their own log: only errors reach it,
+// every address in them by scheme and host.
 void quietMovieLibraries() {
   static std::once_flag once;
-  std::call_once(once, [] { av_log_set_level(AV_LOG_ERROR); });
+  std::call_once(once, [] {
+    av_log_set_level(AV_LOG_ERROR);
+    installMovieLibraryLog();
+  });
 }
 
 }  // namespace
@@ -58,6 +63,7 @@ void quietMovieLibraries() {
 // What the reading thread owns of libavformat, the sound's libavcodec and the
 // resampler, and the picture thread it feeds.
 struct MovieDecoder::Work {
+  std::unique_ptr<MovieHops> hops;  // checks a network movie's every address; outlives the input
   AVFormatContext* format = nullptr;
   AVCodecContext* sound = nullptr;
   int videoIndex = -1;
@@ -192,6 +198,10 @@ bool MovieDecoder::open(Work& work) {
   }
   work.format->interrupt_callback.callback = &MovieDecoder::interrupted;
   work.format->interrupt_callback.opaque = this;
+  if (settings_.address.network) {
+    work.hops = std::make_unique<MovieHops>(settings_.caFile);
+    work.hops->install(work.format);
+  }
   AVDictionary* options = nullptr;
   av_dict_set(&options, "protocol_whitelist", settings_.address.protocolWhitelist.c_str(), 0);
   if (settings_.address.network) {
@@ -212,9 +222,11 @@ bool MovieDecoder::open(Work& work) {
   armDeadline(false);
   if (stop_.load()) return false;
   if (result < 0) {
-    fail(timedOut_.load() ? "timed out" : movieDecoderError(result));
+    const bool refused = work.hops && !work.hops->refusal().empty();
+    fail(timedOut_.load() ? "timed out" : refused ? work.hops->refusal() : movieDecoderError(result));
     return false;
   }
+  if (work.hops) work.hops->opened();
 
   const AVCodec* videoCodec = nullptr;
   work.videoIndex = av_find_best_stream(work.format, AVMEDIA_TYPE_VIDEO, -1, -1, &videoCodec, 0);
@@ -395,9 +407,11 @@ bool MovieDecoder::readPacket(Work& work) {
     return true;
   }
   if (result < 0) {
-    fail(timedOut_.load() ? "timed out" : movieDecoderError(result));
+    const bool refused = work.hops && !work.hops->refusal().empty();
+    fail(timedOut_.load() ? "timed out" : refused ? work.hops->refusal() : movieDecoderError(result));
     return false;
   }
+  if (work.hops) work.hops->opened();
   AVPacket* packet = work.packet;
   const int64_t stamp = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
   if (stamp != AV_NOPTS_VALUE) noteRead(work, work.seconds(stamp, packet->stream_index));

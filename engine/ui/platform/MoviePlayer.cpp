@@ -34,8 +34,10 @@ std::chrono::steady_clock::time_point frameStepEnd(const Director* director) {
 
 namespace ui {
 
-std::shared_ptr<MoviePlayerController> MoviePlayerController::create(SourceType type, const std::string& address) {
+std::shared_ptr<MoviePlayerController> MoviePlayerController::create(SourceType type, const std::string& address,
+                                                                     const std::string& asked) {
   std::shared_ptr<MoviePlayerController> player(new MoviePlayerController(type, address));
+  player->fileAsked_ = asked;
   Director* director = Director::peekInstance();
   if (Scheduler* scheduler = director ? director->getScheduler() : nullptr) {
     // The tick holds the player only while it runs: an observer may drop the last owner.
@@ -91,7 +93,7 @@ void MoviePlayerController::start() {
   surface_ = std::make_unique<MovieSurface>(*pictures_);
   MovieDecoder::Settings settings;
   settings.address = sourceType_ == SourceType::Streaming ? MovieAddress::forNetwork(contentURL_)
-                                                          : MovieAddress::forFile(contentURL_);
+                                                          : MovieAddress::forFile(contentURL_, fileAsked_);
   addressForLog_ = settings.address.forLog;
   if (!settings.address.refusal.empty()) {
     refusal_ = settings.address.refusal;  // told at the next frame, like any failure to open

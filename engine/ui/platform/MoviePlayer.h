@@ -48,7 +48,9 @@ class MoviePlayerController {
   };
 
   // A file player (path) or a streaming one (network address). Opening begins at once.
-  static std::shared_ptr<MoviePlayerController> create(SourceType type, const std::string& address);
+  // `asked` is the file name behind an address that may be empty (none found).
+  static std::shared_ptr<MoviePlayerController> create(SourceType type, const std::string& address,
+                                                       const std::string& asked = std::string());
   ~MoviePlayerController();
   MoviePlayerController(const MoviePlayerController&) = delete;
   MoviePlayerController& operator=(const MoviePlayerController&) = delete;
@@ -119,6 +121,7 @@ class MoviePlayerController {
   SourceType sourceType_;
   std::string contentURL_;
   std::string addressForLog_;
+  std::string fileAsked_;
   std::string refusal_;  // why the address may not be opened
   PlaybackState state_ = PlaybackState::Stopped;
   double currentTime_ = 0;

@@ -45,10 +45,11 @@ void VideoViewWrapperLinux::setFullScreenEnabled(bool enabled) {
 
 bool VideoViewWrapperLinux::isFullScreenEnabled() const { return moviePlayer_ && moviePlayer_->isFullscreen(); }
 
-void VideoViewWrapperLinux::setURL(int source, const std::string& address) {
+void VideoViewWrapperLinux::setURL(int source, const std::string& address, const std::string& asked) {
   dropPlayer();
   moviePlayer_ = MoviePlayerController::create(
-      source == 1 ? MoviePlayerController::SourceType::Streaming : MoviePlayerController::SourceType::File, address);
+      source == 1 ? MoviePlayerController::SourceType::Streaming : MoviePlayerController::SourceType::File, address,
+      asked);
   moviePlayer_->setAllowsAirPlay(false);
   moviePlayer_->setControlStyle(0);
   moviePlayer_->view().userInteraction = false;

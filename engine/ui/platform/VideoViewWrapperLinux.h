@@ -24,8 +24,9 @@ class VideoViewWrapperLinux {
   void setFrame(int left, int top, int width, int height);
   void setFullScreenEnabled(bool enabled);
   bool isFullScreenEnabled() const;
-  // source 1: a network address; otherwise a file path.
-  void setURL(int source, const std::string& address);
+  // source 1: a network address; otherwise a file path, found for the name
+  // `asked` (empty when none was).
+  void setURL(int source, const std::string& address, const std::string& asked = std::string());
   void videoFinished();
   void playStateChange();
   void seekTo(float seconds);

@@ -116,6 +116,8 @@ void AlertController::buildPanel() {
     panel_->setOrigin(Point{kSheetMargin, root.height() - kSheetMargin - y});
   else
     panel_->setOrigin(Point{(root.width() - width) / 2, (root.height() - y) / 2});
+  // It stays where it is put relative to the screen when the window's size changes.
+  panel_->setAutoresizingMask(sheet ? kFlexibleTopMargin | kFlexibleRightMargin : kFlexibleMargins);
   root.addSubview(panel_);
 }
 

@@ -20,6 +20,7 @@ ProgressHud::ProgressHud(Rect frame) : View(frame), label_(std::make_shared<Labe
 
 std::shared_ptr<ProgressHud> ProgressHud::show(View& on, bool animated) {
   auto hud = std::make_shared<ProgressHud>(Rect(0, 0, on.width(), on.height()));
+  hud->setAutoresizingMask(kFlexibleSize);
   on.addSubview(hud);
   if (animated && hudCanAnimate()) {
     hud->setAlpha(0);

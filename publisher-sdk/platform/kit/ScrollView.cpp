@@ -58,6 +58,16 @@ void ScrollView::moveTo(Point offset) {
   if (delegate.didScroll) delegate.didScroll(*this);
 }
 
+void ScrollView::boundsSizeChanged() {
+  for (RefreshControl* control : {header_.get(), footer_.get()})
+    if (control) control->setWidth(width());
+  // An offset past the end of the content comes back to it (a pull down stays).
+  const Point at = contentOffset(), end = maxOffset();
+  if (!dragging_) moveTo(Point{std::min(at.x, end.x), std::min(at.y, end.y)});
+  if (header_) header_->scrollViewChanged();
+  if (footer_) footer_->scrollViewChanged();
+}
+
 void ScrollView::setContentSize(Size size) {
   if (size == contentSize_) return;
   contentSize_ = size;

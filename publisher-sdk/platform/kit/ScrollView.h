@@ -104,6 +104,9 @@ class ScrollView : public View {
  protected:
   // Subclasses lay out their content for the new offset here.
   virtual void offsetChanged() {}
+  // Resized: the refresh controls keep spanning it and, while no finger holds
+  // it, an offset past the end of the content comes back to it.
+  void boundsSizeChanged() override;
 
  private:
   Point clamp(Point offset) const;

@@ -323,6 +323,11 @@ void TableView::touchesCancelled(const Touch& touch) {
   ScrollView::touchesCancelled(touch);
 }
 
+void TableView::boundsSizeChanged() {
+  ScrollView::boundsSizeChanged();
+  relayout();
+}
+
 void TableView::layoutSubviews() {
   if (!loaded_) reloadData();
 }

@@ -113,6 +113,8 @@ class TableView : public ScrollView {
 
  protected:
   void offsetChanged() override { tileVisibleRows(); }
+  // Its rows, headers and footers take the new width; more rows may show.
+  void boundsSizeChanged() override;
 
  private:
   struct SectionLayout {

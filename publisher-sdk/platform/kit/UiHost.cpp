@@ -152,6 +152,10 @@ void UiHost::setFirstResponder(View* view) {
   firstResponder_ = view ? view->weak_from_this() : std::weak_ptr<View>();
   firstResponderKey_ = view;
   std::shared_ptr<View> keep = before ? before->weak_from_this().lock() : nullptr;
+  // Both draw differently now (the caret moves): whoever mirrors the views
+  // redraws only what changed.
+  if (keep) keep->noteChanged();
+  if (view) view->noteChanged();
   if (before) before->responderEnded();
   View* now = firstResponder();
   bool wantKeyboard = now && now->isTextInput();

@@ -71,8 +71,15 @@ void autoresizeAxis(double& lead, double& length, double trail, double delta, bo
   }
   if (count == 0) return;
   auto share = [&](int i) { return sum > 0 ? delta * std::max(0.0, parts[i]) / sum : delta / count; };
+  const double total = lead + length + trail + delta;
   if (flexLead) lead += share(0);
   if (flexLength) length = std::max(0.0, length + share(1));
+  // A fixed trailing margin is kept to the end of the new length, not a
+  // rounding error from it.
+  if (!flexTrail) {
+    if (flexLength) length = std::max(0.0, total - trail - lead);
+    else lead = total - trail - length;
+  }
 }
 }  // namespace
 

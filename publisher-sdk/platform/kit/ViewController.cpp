@@ -23,14 +23,35 @@ const std::shared_ptr<View>& ViewController::viewHandle() {
     loadView();
     if (!view_) view_ = std::make_shared<View>();
     viewDidLoad();
+    viewReady_ = true;
   }
   return view_;
 }
 
+namespace {
+
+// A controller's own view: a new size of it (the window resized, a container
+// placing it) has the controller lay its subviews out again, once it has loaded.
+class ControllerView : public View {
+ public:
+  ControllerView(Rect frame, std::weak_ptr<ViewController> owner) : View(frame), owner_(std::move(owner)) {}
+
+ protected:
+  void boundsSizeChanged() override {
+    auto owner = owner_.lock();
+    if (owner && owner->isViewReady()) owner->viewWillLayoutSubviews();
+  }
+
+ private:
+  std::weak_ptr<ViewController> owner_;
+};
+
+}  // namespace
+
 void ViewController::loadView() {
   Rect frame(0, 0, 320, 480);
   if (UiHost::installed() && UiHost::get().gameWindow()) frame = UiHost::get().gameWindow()->bounds();
-  view_ = std::make_shared<View>(frame);
+  view_ = std::make_shared<ControllerView>(frame, weak_from_this());
 }
 
 void ViewController::setTitle(const std::string& title) {

@@ -49,6 +49,8 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
   View& view();
   const std::shared_ptr<View>& viewHandle();
   bool isViewLoaded() const { return view_ != nullptr; }
+  // Loaded, and viewDidLoad has returned.
+  bool isViewReady() const { return viewReady_; }
 
   // Life cycle.
   virtual void loadView();
@@ -57,6 +59,11 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
   virtual void viewDidAppear(bool animated) {}
   virtual void viewWillDisappear(bool animated) {}
   virtual void viewDidDisappear(bool animated) {}
+  // The view has taken a new size (the window was resized, a container
+  // placed it): frames computed from the view's size are computed again
+  // here. Called for the view the default loadView makes, once viewDidLoad
+  // has run.
+  virtual void viewWillLayoutSubviews() {}
 
   // Orientation answers.
   virtual bool shouldAutorotate() const { return true; }
@@ -114,6 +121,7 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
   ViewController* root();
 
   std::shared_ptr<View> view_;
+  bool viewReady_ = false;
   NavigationItem navigationItem_;
   bool hidesBottomBar_ = false;
   bool appearing_ = false;

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +29,7 @@
 #include "publisher-sdk/platform/kit/UiHost.h"
 #include "publisher-sdk/platform/kit/ViewController.h"
 #include "publisher-sdk/platform/kit/Window.h"
+#include "publisher-sdk/ui/SdkEscapeKey.h"
 #include "sdk/SdkOverlay.h"
 #include "support/ScreenDriver.h"
 
@@ -217,6 +219,27 @@ std::vector<kit::ImageRef> auditPictures(const kit::View& view) {
   return out;
 }
 
+// A back or close control by its look: a picture named for going back or
+// closing, or the title of one.
+bool auditLooksLikeWayBack(const kit::View& view) {
+  if (!dynamic_cast<const kit::Control*>(&view)) return false;
+  std::vector<kit::ImageRef> pictures;
+  if (const auto* button = dynamic_cast<const kit::Button*>(&view)) {
+    pictures = {button->currentImage(), button->currentBackgroundImage()};
+    const std::string title = button->currentTitle();
+    if (title == "关闭" || title == "取消" || title.rfind("返回", 0) == 0) return true;
+  }
+  for (const auto& child : view.subviews())
+    if (const auto* imageView = dynamic_cast<const kit::ImageView*>(child.get())) pictures.push_back(imageView->image());
+  for (const kit::ImageRef& picture : pictures) {
+    if (!picture) continue;
+    std::string name = picture->name.empty() ? picture->path : picture->name;
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (name.find("back") != std::string::npos || name.find("close") != std::string::npos) return true;
+  }
+  return false;
+}
+
 // The page a container shows, by its class: the top of a navigation stack,
 // the chosen tab.
 std::string auditPageName(kit::ViewController& container) {
@@ -310,15 +333,26 @@ struct ScreenAudit::Frame {
   }
 };
 
+struct ScreenAudit::NotedPlace {
+  std::weak_ptr<kit::View> view;
+  std::weak_ptr<kit::View> superview;
+  kit::Rect frame;     // in the superview (a scroll view's: from its content's origin)
+  kit::Size room;      // the superview's size
+  bool across = true;  // looked at across
+  bool down = true;    // looked at up and down
+};
+
 ScreenAudit::ScreenAudit(SdkOverlayStage& stage, double scale, std::vector<AuditException> exceptions)
     : stage_(stage), scale_(scale), exceptions_(std::move(exceptions)) {}
+
+ScreenAudit::~ScreenAudit() = default;
 
 ScreenAudit::Frame ScreenAudit::drawFrame(bool otherGame) {
   stage_.draw(otherGame ? kAuditOtherGameColour : kAuditGameColour);
   Frame frame;
   frame.width = stage_.width();
   frame.height = stage_.height();
-  frame.rgba = stage_.context.readAll();
+  frame.rgba = stage_.read();
   return frame;
 }
 
@@ -509,6 +543,9 @@ void ScreenAudit::listEnds(const std::vector<AuditedView>& views, const std::vec
 
 std::vector<AuditFailure> ScreenAudit::check(const std::string& screen) {
   std::vector<AuditFailure> out;
+  // The window may have been resized: points map to pixels at the kit's scale now.
+  stage_.draw(kAuditGameColour);
+  scale_ = kit::UiHost::get().profile().scale;
   const std::vector<AuditedView> views = auditViews();
   Frame shown = drawFrame();
   lastShot_.assign(shown.rgba.get(), shown.rgba.get() + static_cast<std::size_t>(shown.width) * shown.height * 4);
@@ -534,7 +571,10 @@ std::vector<AuditFailure> ScreenAudit::check(const std::string& screen) {
     const bool input = control || (textView && textView->isEditable());
     const bool text = auditHasText(view);
     const bool draws = auditDraws(view);
-    if (input && seen.interactive && !seen.allowed.contains(seen.frame))
+    // Within a rounding error of the edge counts as inside.
+    const kit::Rect allowed(seen.allowed.minX() - 1e-6, seen.allowed.minY() - 1e-6,
+                            seen.allowed.size.width + 2e-6, seen.allowed.size.height + 2e-6);
+    if (input && seen.interactive && !allowed.contains(seen.frame))
       fail(view, "placed", auditRectText(seen.frame) + " outside " + auditRectText(seen.allowed));
     // A text drawn in no room at all.
     if (!seen.covered && auditEmpty(seen.frame) && text) fail(view, "whole", "no room: " + auditRectText(seen.frame));
@@ -595,6 +635,14 @@ std::vector<AuditFailure> ScreenAudit::check(const std::string& screen) {
       fail(view, "safe area", auditRectText(occupied) + " outside " + auditRectText(safeArea));
     if (draws && occupied.maxY() > safeArea.maxY() && !auditScrollsClear(seen, bandTop, screenArea.maxY()))
       fail(view, "bottom band", auditRectText(occupied) + " rests in the bottom band; its list cannot move it clear");
+  }
+  // A way back on show that Escape would not take.
+  for (const AuditedView& seen : views) {
+    if (seen.dimmed || seen.covered || !seen.interactive || auditEmpty(seen.visible) ||
+        !auditLooksLikeWayBack(*seen.view))
+      continue;
+    if (!sdkEscapeTarget()) fail(*seen.view, "escape", "it shows a way back, but Escape has none to press");
+    break;
   }
   listEnds(views, bars, bandTop, out, screen);
   overlaps(texts, cutters, out, screen);
@@ -660,6 +708,92 @@ bool ScreenAudit::writeShot(const std::string& path) const {
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   return static_cast<bool>(out);
+}
+
+
+namespace {
+
+void auditNoteViews(const kit::View& view, std::vector<std::pair<const kit::View*, const kit::View*>>& out) {
+  if (view.isHidden() || view.alpha() < 0.01) return;
+  for (const auto& child : view.subviews()) {
+    out.emplace_back(child.get(), &view);
+    auditNoteViews(*child, out);
+  }
+}
+
+// A view's margins along one axis of a room: before it and after it.
+struct AuditMargins {
+  double before, after, length;
+};
+
+AuditMargins auditMarginsOf(double origin, double length, double room) { return {origin, room - origin - length, length}; }
+
+}  // namespace
+
+void ScreenAudit::notePlaces() {
+  places_.clear();
+  std::vector<std::pair<const kit::View*, const kit::View*>> found;
+  for (const auto& window : kit::UiHost::get().windows()) auditNoteViews(*window, found);
+  for (const auto& [view, superview] : found) {
+    if (view->width() <= 0 || view->height() <= 0) continue;
+    NotedPlace place;
+    place.view = const_cast<kit::View*>(view)->weak_from_this();
+    place.superview = const_cast<kit::View*>(superview)->weak_from_this();
+    place.frame = view->frame();
+    place.room = superview->bounds().size;
+    if (const auto* scroll = dynamic_cast<const kit::ScrollView*>(superview)) {
+      // Rows scroll up and down; a pager's pages lie side by side.
+      place.down = false;
+      place.across = scroll->contentSize().width <= superview->width() + kAuditTextSlack;
+    }
+    places_.push_back(place);
+  }
+}
+
+std::vector<AuditFailure> ScreenAudit::checkPlacesFollow(const std::string& screen) {
+  std::vector<AuditFailure> out;
+  for (const NotedPlace& place : places_) {
+    const std::shared_ptr<kit::View> view = place.view.lock();
+    const std::shared_ptr<kit::View> superview = place.superview.lock();
+    if (!view || !superview || view->superview() != superview.get() || view->isHidden()) continue;
+    // Off the screen now (a page left, a window hidden).
+    bool shown = view->window() && !view->window()->isHidden();
+    for (const kit::View* v = view.get(); shown && v; v = v->superview()) shown = !v->isHidden() && v->alpha() >= 0.01;
+    if (!shown || excepted("follows", *view)) continue;
+    const kit::Rect now = view->frame();
+    const kit::Size room = superview->bounds().size;
+    struct Axis {
+      const char* name;
+      bool looked;
+      double wasOrigin, wasLength, wasRoom, origin, length, roomNow;
+    } axes[] = {
+        {"across", place.across, place.frame.minX(), place.frame.size.width, place.room.width, now.minX(),
+         now.size.width, room.width},
+        {"up and down", place.down, place.frame.minY(), place.frame.size.height, place.room.height, now.minY(),
+         now.size.height, room.height},
+    };
+    for (const Axis& axis : axes) {
+      if (!axis.looked || std::abs(axis.roomNow - axis.wasRoom) < kAuditTextSlack) continue;
+      const AuditMargins was = auditMarginsOf(axis.wasOrigin, axis.wasLength, axis.wasRoom);
+      const AuditMargins is = auditMarginsOf(axis.origin, axis.length, axis.roomNow);
+      const auto text = [](const AuditMargins& m) {
+        return auditNumber(m.before) + " | " + auditNumber(m.length) + " | " + auditNumber(m.after);
+      };
+      const std::string detail = std::string(axis.name) + ": was " + text(was) + " in " + auditNumber(axis.wasRoom) +
+                                 ", now " + text(is) + " in " + auditNumber(axis.roomNow);
+      if (std::abs(was.before - was.after) <= kAuditTextSlack) {
+        if (std::abs(is.before - is.after) > kAuditTextSlack)
+          out.push_back({screen, auditViewName(*view), "follows", "no longer centred " + detail});
+      } else if (was.length >= axis.wasRoom / 2) {
+        // A wide view keeps the ends it reached to: each margin that was small stays.
+        const double near = axis.wasRoom / 4;
+        if ((was.before <= near && std::abs(is.before - was.before) > kAuditTextSlack) ||
+            (was.after <= near && std::abs(is.after - was.after) > kAuditTextSlack))
+          out.push_back({screen, auditViewName(*view), "follows", "its margins changed " + detail});
+      }
+    }
+  }
+  return out;
 }
 
 }  // namespace vx::test

@@ -32,6 +32,8 @@
 //   or takes the taps for it);
 // - pictured: an image view shows a picture;
 // - opaque: a page shown full screen lets no game show through;
+// - escape: while a back or close control shows (a picture of going back or
+//   closing, or such a title), Escape has one to press;
 // - safe area: text and controls keep out of the bands the device's safe
 //   area leaves (the sides and bottom of a phone with a home indicator);
 // - bottom band: a list's rows rest in the bottom band only when the list
@@ -86,6 +88,7 @@ class ScreenAudit {
   // Draws through `stage`, `scale` pixels to the point.
   ScreenAudit(SdkOverlayStage& stage, double scale,
               std::vector<AuditException> exceptions = screenAuditExceptions());
+  ~ScreenAudit();
 
   // Draws what the kit shows now and checks every visible view; the failures
   // name `screen`.
@@ -95,6 +98,16 @@ class ScreenAudit {
   std::vector<AuditFailure> checkPictures(const std::string& screen);
   // The last full drawing as a PNG file.
   bool writeShot(const std::string& path) const;
+
+  // Notes where every visible view lies in its superview, before the window's
+  // size changes.
+  void notePlaces();
+  // After the window's size changed: along each axis its superview's size
+  // changed in, a view noted centred in its superview is centred still, and
+  // one noted at least half as long as it keeps each margin that was at most
+  // a quarter of it (it still reaches that end; rule "follows"). A list's rows
+  // and a pager's pages are looked at across only.
+  std::vector<AuditFailure> checkPlacesFollow(const std::string& screen);
 
  private:
   struct Frame;
@@ -127,6 +140,8 @@ class ScreenAudit {
   std::vector<std::uint8_t> lastShot_;
   std::vector<std::string> picturesReported_;
   std::map<std::string, bool> decoded_;
+  struct NotedPlace;
+  std::vector<NotedPlace> places_;
 };
 
 }  // namespace vx::test

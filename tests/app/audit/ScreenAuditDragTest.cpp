@@ -92,14 +92,11 @@ class ScreenAuditDragTest : public ScreenAuditFixture, public ::testing::WithPar
 };
 
 TEST_P(ScreenAuditDragTest, ADragFromAButtonScrollsEveryListAndPagerOfTheRoad) {
-  const AuditRoad& road = screenAuditRoads().at(GetParam());
-  for (const AuditScreen& screen : road.screens) {
-    SCOPED_TRACE(screen.name);
-    screen.reach(*this);
-    if (HasFatalFailure()) return;
-    rest();
+  walk(screenAuditRoads().at(GetParam()), [&](const AuditScreen& screen, int) {
     for (const std::string& fault : dragFromButtons(screen.name)) ADD_FAILURE() << fault;
-  }
+    return true;
+  });
+  if (HasFatalFailure()) return;
   // Each road has screens that scroll with buttons on them (the login's pages,
   // the desk's pay ways, the mine page's rows).
   EXPECT_GT(dragged, 0);
@@ -107,12 +104,7 @@ TEST_P(ScreenAuditDragTest, ADragFromAButtonScrollsEveryListAndPagerOfTheRoad) {
 
 INSTANTIATE_TEST_SUITE_P(Roads, ScreenAuditDragTest,
                          ::testing::Range(0, static_cast<int>(screenAuditRoads().size())),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           std::string name = screenAuditRoads().at(info.param).name;
-                           for (char& c : name)
-                             if (c == '-') c = '_';
-                           return name;
-                         });
+                         [](const ::testing::TestParamInfo<int>& info) { return screenAuditTestName(info.param); });
 
 }  // namespace
 }  // namespace vx::test

@@ -29,6 +29,9 @@ const std::vector<AuditException>& screenAuditExceptions() {
       {"safe area", "", "goToGameBox", "", "the coupon chooser keeps a 40-point margin beside the home indicator"},
       {"safe area", "", "", "", "the comment input bar's text view and buttons sit 10 points from its ends",
        "vx::VXInputView"},
+      {"overlap", "", "msgNumL", "", "the unread count sits on the message icon's corner, as a badge does"},
+      {"follows", "", "commentList", "",
+       "the comment board's banner and title row scroll with the list on a short page, above it on a tall one"},
   };
   return exceptions;
 }

@@ -26,10 +26,18 @@ int screenAuditPixels(double points, double scale) { return static_cast<int>(std
 
 }  // namespace
 
-ScreenAuditFixture::ScreenAuditFixture(kit::DeviceProfile device)
+ScreenAuditFixture::ScreenAuditFixture(kit::DeviceProfile device, int roomWidth, int roomHeight)
     : stage(screenAuditPixels(device.screenPoints.width, device.scale),
-            screenAuditPixels(device.screenPoints.height, device.scale)),
+            screenAuditPixels(device.screenPoints.height, device.scale), roomWidth, roomHeight),
       device_(std::move(device)) {}
+
+std::string ScreenAuditFixture::shotFolder(const std::string& sub) {
+  const char* shots = std::getenv("SDK_SHOTS");
+  if (!shots || !*shots) return "";
+  const std::string folder = std::string(shots) + "/" + sub;
+  std::filesystem::create_directories(folder);
+  return folder;
+}
 
 void ScreenAuditFixture::SetUp() {
   // The program's folder, where the build draws the SDK's bundle.
@@ -51,26 +59,32 @@ void ScreenAuditFixture::TearDown() {
   PublisherScenarioTest::TearDown();
 }
 
-void ScreenAuditFixture::audit(const AuditRoad& road, const std::string& profileName) {
-  const char* shots = std::getenv("SDK_SHOTS");
-  std::string folder;
-  if (shots && *shots) {
-    folder = std::string(shots) + "/" + profileName;
-    std::filesystem::create_directories(folder);
-  }
+void ScreenAuditFixture::writeShot(const std::string& folder, const AuditRoad& road, int index,
+                                   const std::string& name) {
+  if (folder.empty()) return;
+  char prefix[32];
+  std::snprintf(prefix, sizeof prefix, "%s-%02d-", road.name, index);
+  EXPECT_TRUE(auditor->writeShot(folder + "/" + prefix + name + ".png"));
+}
+
+void ScreenAuditFixture::walk(const AuditRoad& road, const std::function<bool(const AuditScreen&, int)>& at) {
   int index = 0;
   for (const AuditScreen& screen : road.screens) {
     SCOPED_TRACE(screen.name);
     screen.reach(*this);
     if (HasFatalFailure()) return;
     rest();
-    for (const AuditFailure& failure : auditor->check(screen.name)) ADD_FAILURE() << failure.message();
-    if (!folder.empty()) {
-      char name[32];
-      std::snprintf(name, sizeof name, "%s-%02d-", road.name, ++index);
-      EXPECT_TRUE(auditor->writeShot(folder + "/" + name + screen.name + ".png"));
-    }
+    if (!at(screen, ++index) || HasFatalFailure()) return;
   }
+}
+
+void ScreenAuditFixture::audit(const AuditRoad& road, const std::string& profileName) {
+  const std::string folder = shotFolder(profileName);
+  walk(road, [&](const AuditScreen& screen, int index) {
+    for (const AuditFailure& failure : auditor->check(screen.name)) ADD_FAILURE() << failure.message();
+    writeShot(folder, road, index, screen.name);
+    return true;
+  });
 }
 
 void ScreenAuditFixture::loggedIn() {

@@ -27,16 +27,28 @@ struct AuditRoad {
   std::vector<AuditScreen> screens;
 };
 const std::vector<AuditRoad>& screenAuditRoads();
+// A road's name as a test's name takes it ("_" for "-").
+std::string screenAuditTestName(int road);
 
 class ScreenAuditFixture : public PublisherScenarioTest {
  public:
-  explicit ScreenAuditFixture(kit::DeviceProfile device);
+  // The window starts as the device's screen; it may be resized up to the room given.
+  explicit ScreenAuditFixture(kit::DeviceProfile device, int roomWidth = 0, int roomHeight = 0);
   void SetUp() override;
   void TearDown() override;
 
   // Reaches and audits each screen in turn; every failure is reported.
   // Shots go to $SDK_SHOTS/<profile>/ when that is set.
   void audit(const AuditRoad& road, const std::string& profileName);
+  // Reaches each screen of the road in turn and lets it settle, then calls
+  // `at` with it and its number from 1; stops at a fatal failure, or when
+  // `at` answers false.
+  void walk(const AuditRoad& road, const std::function<bool(const AuditScreen&, int)>& at);
+  // $SDK_SHOTS/<sub>/, made; empty when no shots are asked for.
+  static std::string shotFolder(const std::string& sub);
+  // The last audited drawing as <folder>/<road>-<NN>-<name>.png (nothing
+  // without a folder).
+  void writeShot(const std::string& folder, const AuditRoad& road, int index, const std::string& name);
 
   // Steps the screens share.
   void loggedIn();

@@ -46,6 +46,13 @@ void screenAuditRealNameLogin(AuditRun& t) {
 
 }  // namespace
 
+std::string screenAuditTestName(int road) {
+  std::string name = screenAuditRoads().at(static_cast<std::size_t>(road)).name;
+  for (char& c : name)
+    if (c == '-') c = '_';
+  return name;
+}
+
 const std::vector<AuditRoad>& screenAuditRoads() {
   static const std::vector<AuditRoad> roads = {
       {"login",

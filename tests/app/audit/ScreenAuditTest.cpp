@@ -126,6 +126,17 @@ TEST_F(ScreenAuditPlantTest, EachRuleCatchesItsPlantedFaultAndNamesTheView) {
       named = named || (f.rule == p.rule && f.message().find(p.names) != std::string::npos);
     EXPECT_TRUE(named) << p.rule << " " << p.names << " in:\n" << all;
   }
+
+  // The back button as one wired without the mark Escape looks for: it shows,
+  // and Escape has nothing to press.
+  plantFind(*this, "popAction")->setAccessibilityIdentifier("");
+  all.clear();
+  bool escape = false;
+  for (const AuditFailure& f : auditor->check("cash-desk")) {
+    all += f.message() + "\n";
+    escape = escape || f.rule == "escape";
+  }
+  EXPECT_TRUE(escape) << all;
 }
 
 class ScreenAuditSafeAreaPlantTest : public ScreenAuditFixture {

@@ -1,8 +1,10 @@
 // The SDK's screens in a window a player resizes, drags in and leaves with
 // Escape, through the real `tolvik` with real X input.
+#include <cstdio>
 #include <string>
 
 #include "JourneyFixture.h"
+#include "support/RunCommand.h"
 #include "support/TempDir.h"
 
 namespace gx::test {
@@ -67,6 +69,54 @@ class JourneySdkTest : public JourneyTest {
     return true;
   }
 
+  // A full-screen page's points, from the window's top-left corner: such a
+  // page spans the whole window at its present scale.
+  ScreenRect pageArea(double x, double y, double half = 4) const {
+    return {client.x + static_cast<int>((x - half) * sdkScale), client.y + static_cast<int>((y - half) * sdkScale),
+            static_cast<int>(2 * half * sdkScale), static_cast<int>(2 * half * sdkScale)};
+  }
+  void tapPage(double x, double y) {
+    clickAtRest(client.x + static_cast<int>(x * sdkScale), client.y + static_cast<int>(y * sdkScale));
+  }
+  // The page's width in points at the window's present size.
+  double pageWidth() const { return client.width / sdkScale; }
+
+  // The caret shows in the field at `shown` and never in the one at `left`:
+  // fifteen looks at least, a tenth of a second apart (it blinks), and on
+  // until the caret has been seen where it belongs.
+  ::testing::AssertionResult oneCaret(const std::string& name, double shown, double left) {
+    bool there = false;
+    const auto end = Clock::now() + kJourneyWait;
+    for (int i = 0; i < 15 || !there; ++i) {
+      const ScreenPicture p = shot(name);
+      there = there || p.count(sdkArea(155, shown, 6), kCaretBlue.r, kCaretBlue.g, kCaretBlue.b, 60) > 4;
+      if (p.count(sdkArea(155, left, 6), kCaretBlue.r, kCaretBlue.g, kCaretBlue.b, 60) > 4) {
+        return ::testing::AssertionFailure() << "a caret in the field the focus left, look " << i;
+      }
+      if (Clock::now() > end) {
+        return ::testing::AssertionFailure() << "waited " << kJourneyWait.count() << " s for the focused field's caret";
+      }
+      std::this_thread::sleep_for(100ms);
+    }
+    return ::testing::AssertionSuccess();
+  }
+
+  // What another program (xclip) reads from the desktop's clipboard.
+  std::string desktopClipboard() {
+    std::string text;
+    runCommand(desktop->environment() + " timeout 10 xclip -o -selection clipboard", &text);
+    return text;
+  }
+
+  // The floating button, once it has docked at the right edge (half see-through,
+  // it shows in the colour of what lies under it), opens the user centre (its
+  // purple header).
+  void openUserCentre(const JourneyProgram& game, const std::string& shotName) {
+    ASSERT_TRUE(waitForSdkColour(shotName + "-button", 550, 75, kFloatingButton)) << game.log();
+    tapSdk(556, 75);
+    ASSERT_TRUE(waitForSdkColour(shotName, 30, 20, kSdkPurple)) << game.log();
+  }
+
   // A drag in the SDK's points, once its screens are at rest.
   void dragSdk(double fromX, double fromY, double toX, double toY) {
     const ScreenRect from = sdkArea(fromX, fromY, 0), to = sdkArea(toX, toY, 0);
@@ -90,6 +140,8 @@ class JourneySdkTest : public JourneyTest {
     ASSERT_TRUE(waitUntil("the code asked for",
                           [&] { return publisher.requests().find("Sdkhome/yzm") != std::string::npos; }));
     ASSERT_TRUE(focusField(shots + "-2-code-field", 220, 165)) << game.log();
+    // The phone field it left keeps no caret.
+    EXPECT_TRUE(oneCaret(shots + "-2-one-caret", 165, 115)) << game.log();
     desktop->type("6061");
     tapSdk(284, 236);
     ASSERT_TRUE(waitForSdkColour(shots + "-3-notice", 283, 270, kSdkPurple)) << game.log();
@@ -233,9 +285,14 @@ TEST_F(JourneySdkTest, TheSdkFollowsTheWindowScrollsFromARowAndEscapeGoesBack) {
   closeWindow(game);
 }
 
-// (i) The demo as `make run WINDOW=1 SDK=1` plays it: logged in, then out from
-// the user centre's "退出登录", it shows the login panel again.
-TEST_F(JourneySdkTest, TheDemoShowsTheLoginPanelAgainAfterALogout) {
+// (i) The demo as `make run WINDOW=1 SDK=1` plays it: logged in (one caret as
+// the player goes from the phone field to the code field), the demo makes the
+// second login check and its "Buy" opens the cash desk, which pays from the
+// platform coins, and the demo hears the purchase callback; in the user centre
+// the claimed gift's code, scrolled to, is copied to the desktop's clipboard at
+// 1136 × 640, and Escape closes the guides tab; logged out from "退出登录", it
+// shows the login panel again.
+TEST_F(JourneySdkTest, TheDemoBuysOnceLoggedInAndShowsTheLoginPanelAgainAfterALogout) {
   TempDir folder;
   JourneyPublisher publisher;
   std::string why;
@@ -247,25 +304,142 @@ TEST_F(JourneySdkTest, TheDemoShowsTheLoginPanelAgainAfterALogout) {
                          &why))
       << why;
   sdkGame = &game;
-  ASSERT_TRUE(game.waitFor("demo: menu item at")) << game.log();
+  ASSERT_TRUE(game.waitFor("demo: Buy at")) << game.log();
+  int buyX = 0, buyY = 0;
+  {
+    const std::string log = game.log(), key = "demo: Buy at ";
+    ASSERT_EQ(std::sscanf(log.c_str() + log.find(key) + key.size(), "%d,%d", &buyX, &buyY), 2) << log;
+  }
   ASSERT_NO_FATAL_FAILURE(findWindow(game));
   ASSERT_TRUE(waitForSdkColour("demo-1-login", 284, 236, kSdkPurple)) << game.log();
   ASSERT_NO_FATAL_FAILURE(logInByPhone(game, publisher, "demo"));
   ASSERT_NO_FATAL_FAILURE(pickFirstSubAccount("demo-4-chooser-listed"));
   ASSERT_TRUE(game.waitFor("demo: login callback")) << game.log();
+  ASSERT_TRUE(game.waitFor("demo: logged in true")) << game.log();
 
-  // The user centre's mine page, down to its end: "退出登录".
-  // The floating button, half see-through over the demo's backdrop, once it has docked.
-  ASSERT_TRUE(waitForSdkColour("demo-5-button", 550, 75, kFloatingButton)) << game.log();
-  tapSdk(556, 75);
-  ASSERT_TRUE(waitForSdkColour("demo-6-centre", 30, 20, kSdkPurple)) << game.log();
+  // Buy: the cash desk, its platform coins chosen (the first way, marked at
+  // the list's right end), paid; the demo hears the callback.
+  // Once the login's window has gone (it fades).
+  ASSERT_TRUE(waitForScreen("demo-5-game", [&](const ScreenPicture& p) {
+    return !mostly(p, sdkArea(284, 236), kSdkPurple) && !mostly(p, sdkArea(283, 283), kSdkPurple);
+  })) << game.log();
+  clickAtRest(client.x + buyX, client.y + buyY);
+  ASSERT_TRUE(game.waitFor("demo: buying")) << game.log();
+  ASSERT_TRUE(waitForSdkColour("demo-5-desk", 115, 288, kSdkPurple)) << game.log();
+  tapSdk(306, 99);
+  ASSERT_TRUE(waitForScreen("demo-6-platform-coins", [&](const ScreenPicture& p) {
+    return p.count(sdkArea(526, 99, 5), kSdkPurple.r, kSdkPurple.g, kSdkPurple.b, 24) > 20;
+  })) << game.log();
+  tapSdk(115, 288);
+  ASSERT_TRUE(game.waitFor("demo: purchase callback")) << game.log();
+  EXPECT_TRUE(game.waitFor("\"result\": 1")) << "paid\n" << game.log();
+  EXPECT_NE(publisher.requests().find("TtbpayBillion/ttbnew"), std::string::npos) << publisher.requests();
+  EXPECT_EQ(game.log().find("demo: log in first"), std::string::npos) << game.log();
+
+  // The user centre: 福利, 礼包 (each switch's choice filled beside its title);
+  // the page dragged up to the claimed pack's copy button.
+  ASSERT_NO_FATAL_FAILURE(openUserCentre(game, "demo-8-centre"));
+  tapSdk(170, 300);
+  ASSERT_TRUE(waitForSdkColour("demo-9-welfare", 65, 95, kSdkPurple)) << game.log();
+  tapSdk(347, 103);
+  ASSERT_TRUE(waitForSdkColour("demo-10-gifts", 307, 95, kSdkPurple)) << game.log();
+  dragSdk(284, 250, 284, 150);
+  dragSdk(284, 250, 284, 150);
+  constexpr JourneyColour kCopyGrey{170, 170, 170};
+  ScreenPicture gifts;
+  ASSERT_TRUE(waitForScreen("demo-11-gift-scrolled", [&](const ScreenPicture& p) {
+    gifts = p;
+    return p.count(sdkArea(500, 200, 60), kCopyGrey.r, kCopyGrey.g, kCopyGrey.b, 12) > 200;
+  })) << "the claimed pack's copy button shows\n" << game.log();
+  ASSERT_TRUE(clickInk(gifts, sdkArea(500, 200, 60), kCopyGrey));
+  EXPECT_TRUE(waitUntil("the desktop's clipboard reading CODE-2", [&] { return desktopClipboard() == "CODE-2"; }))
+      << desktopClipboard();
+
+  // The guides tab; Escape takes its back button and closes the user centre.
+  tapSdk(397.5, 300);
+  ASSERT_TRUE(waitForSdkColour("demo-12-guides", 190, 95, kSdkPurple)) << game.log();
+  keysAtRest({"Escape"});
+  ASSERT_TRUE(waitForScreen("demo-13-guides-escaped", [&](const ScreenPicture& p) {
+    return p.count(sdkArea(397.5, 290, 8), kTabBlue.r, kTabBlue.g, kTabBlue.b, 40) == 0 &&
+           !mostly(p, sdkArea(30, 20), kSdkPurple);
+  })) << game.log();
+
+  // The mine page, down to its end: "退出登录".
+  ASSERT_NO_FATAL_FAILURE(openUserCentre(game, "demo-14-centre"));
   dragSdk(284, 250, 284, 10);
   dragSdk(284, 250, 284, 10);
   // Scrolled to its end: the logout button, white on the page's purple.
-  ASSERT_TRUE(waitForSdkColour("demo-6-centre-scrolled", 284, 233, kSdkPurple)) << game.log();
+  ASSERT_TRUE(waitForSdkColour("demo-15-centre-scrolled", 284, 233, kSdkPurple)) << game.log();
   tapSdk(284, 233);
   ASSERT_TRUE(game.waitFor("demo: logged out, logging in again")) << game.log();
-  EXPECT_TRUE(waitForSdkColour("demo-7-login-again", 284, 236, kSdkPurple)) << game.log();
+  EXPECT_TRUE(waitForSdkColour("demo-16-login-again", 284, 236, kSdkPurple)) << game.log();
+  closeWindow(game);
+}
+
+// (j) A ledger and the cash desk shown while the window is resized: the coin
+// ledger opened wide shows its amounts at the right end of its rows once
+// narrowed, the cash desk's mark of the chosen pay way stays at the right end
+// of its list at every width, and Escape leaves both.
+TEST_F(JourneySdkTest, ALedgerAndTheCashDeskLayOutAgainWhenTheWindowIsResizedWhileTheyShow) {
+  TempDir folder;
+  JourneyPublisher publisher;
+  JourneyProgram game(*desktop);
+  ASSERT_NO_FATAL_FAILURE(startGameWithPublisher(game, publisher, folder.path(), ""));
+  ASSERT_TRUE(waitForSdkColour("ledger-1-login", 284, 236, kSdkPurple)) << game.log();
+  ASSERT_NO_FATAL_FAILURE(logInByPhone(game, publisher, "ledger"));
+  ASSERT_NO_FATAL_FAILURE(pickFirstSubAccount("ledger-4-chooser-listed"));
+  ASSERT_TRUE(game.waitFor("journey: login callback")) << game.log();
+
+  // The mine page opened, then the window widened under it; the coin ledger
+  // from its balance (the account card's left third).
+  ASSERT_NO_FATAL_FAILURE(openUserCentre(game, "ledger-6-centre"));
+  ASSERT_TRUE(resizeTo(1800, 600));
+  ASSERT_TRUE(waitForScreen("ledger-7-centre-wide", [&](const ScreenPicture& p) {
+    return mostly(p, pageArea(pageWidth() - 30, 20), kSdkPurple);
+  })) << game.log();
+  tapPage((pageWidth() - 30) / 6 + 15, 190);
+  ASSERT_TRUE(waitUntil("the coin ledger asked for",
+                        [&] { return publisher.requests().find("Userexpand/getptblog") != std::string::npos; }))
+      << publisher.requests();
+  // The first row's amount, right-aligned to 26 points from the window's right edge.
+  auto amounts = [&](const ScreenPicture& p) {
+    return p.count(pageArea(pageWidth() - 41, 135, 15), 0, 0, 0, 80) > 30;
+  };
+  EXPECT_TRUE(waitForScreen("ledger-8-wide", amounts)) << game.log();
+  ASSERT_TRUE(resizeTo(1136, 640));
+  EXPECT_TRUE(waitForScreen("ledger-9-narrowed", amounts)) << game.log();
+  ASSERT_TRUE(resizeTo(1800, 600));
+  EXPECT_TRUE(waitForScreen("ledger-10-wide-again", amounts)) << game.log();
+  keysAtRest({"Escape"});
+  ASSERT_TRUE(waitForScreen("ledger-11-mine-again", [&](const ScreenPicture& p) {
+    return mostly(p, pageArea(pageWidth() - 30, 20), kSdkPurple);
+  })) << game.log();
+  keysAtRest({"Escape"});
+  ASSERT_TRUE(resizeTo(1136, 640));
+  ASSERT_TRUE(waitForScreen("ledger-12-centre-closed",
+                            [&](const ScreenPicture& p) { return mostly(p, sdkArea(100, 100, 20), kFirstRun); }))
+      << game.log();
+
+  // The cash desk, opened at 1136 × 640: its first pay way's mark at the list's
+  // right end (15 points from the window's, 27 from the mark's middle), wider
+  // and narrower.
+  tapButton(game, "Pay");
+  ASSERT_TRUE(waitForSdkColour("desk-1", 115, 288, kSdkPurple)) << game.log();
+  for (const auto& [w, h] : {std::pair{1136, 640}, std::pair{1800, 600}, std::pair{800, 450}}) {
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    SCOPED_TRACE(size);
+    ASSERT_TRUE(resizeTo(w, h));
+    EXPECT_TRUE(waitForScreen("desk-2-" + size, [&](const ScreenPicture& p) {
+      return p.count(pageArea(pageWidth() - 42, 99, 5), kSdkPurple.r, kSdkPurple.g, kSdkPurple.b, 24) > 20 &&
+             mostly(p, pageArea(115, 288), kSdkPurple);
+    })) << game.log();
+  }
+  keysAtRest({"Escape"});
+  ASSERT_TRUE(resizeTo(1136, 640));
+  ASSERT_TRUE(waitForScreen("desk-3-closed",
+                            [&](const ScreenPicture& p) { return mostly(p, sdkArea(100, 100, 20), kFirstRun); }))
+      << game.log();
+  EXPECT_EQ(game.log().find("journey: purchase callback"), std::string::npos) << "nothing was paid";
   closeWindow(game);
 }
 

@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,6 +30,12 @@
 #include "ui/platform/VideoViewWrapperLinux.h"
 
 namespace gx::test {
+
+// A clip's bytes, to serve it over loopback.
+inline std::string readVideoFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 // The clips, written at first use.
 class VideoClips {

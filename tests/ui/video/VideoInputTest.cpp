@@ -1,10 +1,8 @@
 // Sources a video player cannot play end in one STOPPED, a log line naming the
-// address without its query string and nothing drawn: files that are no video,
-// cut short, of absurd size or without pictures; network addresses that are
-// refused, missing or stalled. Addresses over loopback http play. A player may
-// go while its thread opens or decodes.
-#include <fstream>
-#include <iterator>
+// file, or the address by its scheme and host only, and nothing drawn: files
+// that are no video, cut short, of absurd size or without pictures; network
+// addresses that are refused, missing or stalled. Addresses over loopback http
+// play. A player may go while its thread opens or decodes.
 #include <vector>
 
 #include "VideoFixture.h"
@@ -15,11 +13,6 @@ namespace {
 
 using experimental::ui::VideoPlayer;
 using Event = VideoPlayer::VideoEvent;
-
-std::string readVideoFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class VideoInputTest : public VideoTest {
  protected:
@@ -82,7 +75,23 @@ TEST_F(VideoInputTest, FilesThatCannotPlayStopOnceWithALogLine) {
   }
 }
 
-TEST_F(VideoInputTest, NetworkAddressesOverLoopbackHttpPlayAndOthersStopWithoutTheirQueryInTheLog) {
+// A name the file utilities find nowhere leaves the player without an address,
+// so its commands do nothing; the log names the file it was asked for, once.
+TEST_F(VideoInputTest, ANameFoundNowhereIsNamedInTheLog) {
+  VideoPlayer* p = player(40, 30, 64, 48);
+  ::testing::internal::CaptureStdout();
+  p->setFileName("clips/nowhere.mkv");
+  p->play();
+  for (int i = 0; i < 5; ++i) frame();
+  const std::string log = ::testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(events.empty());
+  const std::string line = "VideoPlayer: cannot play clips/nowhere.mkv: no such file\n";
+  ASSERT_NE(log.find(line), std::string::npos) << log;
+  EXPECT_EQ(log.find(line, log.find(line) + 1), std::string::npos) << log;
+  scene->removeChild(p);
+}
+
+TEST_F(VideoInputTest, NetworkAddressesOverLoopbackHttpPlayAndOthersStopWithoutTheirPathInTheLog) {
   HttpTestServer server;
   HttpReply clip;
   clip.body = readVideoFile(VideoClips::lossless());
@@ -109,10 +118,10 @@ TEST_F(VideoInputTest, NetworkAddressesOverLoopbackHttpPlayAndOthersStopWithoutT
     std::string logged;
     const char* why;
   } cases[] = {
-      {"http://192.0.2.7/clip.mkv?token=secret", "http://192.0.2.7/clip.mkv", "only https addresses"},
-      {"ftp://127.0.0.1/clip.mkv?token=secret", "ftp://127.0.0.1/clip.mkv", "only https addresses"},
-      {server.url("/missing.mkv") + "?token=secret", server.url("/missing.mkv"), ""},
-      {server.url("/stalled.mkv") + "?token=secret#t", server.url("/stalled.mkv"), "timed out"},
+      {"http://192.0.2.7/secret/clip.mkv?token=secret", "http://192.0.2.7", "only https addresses"},
+      {"ftp://user:secret@127.0.0.1/clip.mkv?token=secret", "ftp://127.0.0.1", "only https addresses"},
+      {server.url("/secret/missing.mkv") + "?token=secret", "http://127.0.0.1", ""},
+      {server.url("/stalled.mkv") + "?token=secret#t", "http://127.0.0.1", "timed out"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.url);

@@ -48,7 +48,10 @@ endif()
 
 option(TOLVIK_TSAN "Build with ThreadSanitizer (make tsan; not part of CI)" OFF)
 if(TOLVIK_TSAN)
-  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  # GCC warns that ThreadSanitizer does not model atomic_thread_fence, which asio's
+  # scheduler uses; races through it still show as reports, so the warning says nothing
+  # about our code and would stop a TOLVIK_WERROR build.
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer $<$<CXX_COMPILER_ID:GNU>:-Wno-tsan>)
   add_link_options(-fsanitize=thread)
   add_compile_definitions(TOLVIK_TSAN=1)
 endif()

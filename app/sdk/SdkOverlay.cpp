@@ -212,16 +212,18 @@ void SdkOverlay::sync() {
 void SdkOverlay::logState(vx::kit::UiHost& host) {
   // This frame draws what the last one drew, and nothing moves or is held down.
   const int settled = !mirrorChanged_ && host.animator().activeCount() == 0 && touches_.empty();
-  if (settled == loggedSettled_) return;
+  // The window's size it rests at: a resize that keeps the screen's points (the
+  // same shape) changes no view, so a new size alone is a new rest to tell.
+  gx::Director* director = gx::Director::peekInstance();
+  gx::GLView* view = director ? director->getOpenGLView() : nullptr;
+  const gx::Size frame = view ? view->getFrameSize() : gx::Size();
+  if (settled == loggedSettled_ && (!settled || frame.equals(loggedFrame_))) return;
   loggedSettled_ = settled;
   if (!settled) {
     gx::log("sdk overlay: busy");
     return;
   }
-  // The window's size it settled at: a resize makes it busy first.
-  gx::Director* director = gx::Director::peekInstance();
-  gx::GLView* view = director ? director->getOpenGLView() : nullptr;
-  const gx::Size frame = view ? view->getFrameSize() : gx::Size();
+  loggedFrame_ = frame;
   gx::log("sdk overlay: settled at %dx%d", static_cast<int>(std::lround(frame.width)),
           static_cast<int>(std::lround(frame.height)));
 }

@@ -124,6 +124,7 @@ class SdkOverlay : public gx::Node, public gx::HostTextResponder, public gx::IME
   bool logState_ = false;       // TOLVIK_LOG_SDK_STATE
   bool mirrorChanged_ = false;  // this sync changed what is drawn
   int loggedSettled_ = -1;      // the state logged last, -1 before the first
+  gx::Size loggedFrame_;        // the window's size the last rest was logged at
 };
 
 }  // namespace tolvik

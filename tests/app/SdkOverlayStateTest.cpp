@@ -74,6 +74,18 @@ TEST_F(SdkOverlayStateTest, BusyWhileAFrameChangesAnythingMovesOrATouchIsHeldSet
   frame();
   EXPECT_EQ(lastState(), settled());
   EXPECT_EQ(stdoutLog.count("sdk overlay: settled"), settledBefore + 3) << "each change of state logged once";
+
+  // A window of one size, then of twice that size and the same shape: the
+  // rest is told again at each size. (In the program such a resize can leave
+  // every view as it was; the window journey resizes 800x450 to 1600x900.)
+  view->setFrameSize(128, 64);
+  frame();
+  frame();
+  EXPECT_EQ(lastState(), "settled at 128x64");
+  view->setFrameSize(256, 128);
+  frame();
+  frame();
+  EXPECT_EQ(lastState(), "settled at 256x128");
 }
 
 }  // namespace

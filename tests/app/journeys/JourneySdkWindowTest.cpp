@@ -108,11 +108,20 @@ class JourneySdkTest : public JourneyTest {
     return text;
   }
 
-  // The floating button, once it has docked at the right edge (half see-through,
-  // it shows in the colour of what lies under it), opens the user centre (its
-  // purple header).
+  // The floating button, once it has docked at the right edge, opens the user
+  // centre (its purple header). Whole, or half see-through after a while over
+  // whatever the game draws, the button's purple shows as a strong blue.
   void openUserCentre(const JourneyProgram& game, const std::string& shotName) {
-    ASSERT_TRUE(waitForSdkColour(shotName + "-button", 550, 75, kFloatingButton)) << game.log();
+    ASSERT_TRUE(waitForScreen(shotName + "-button", [&](const ScreenPicture& p) {
+      const ScreenRect area = sdkArea(550, 75);
+      int blue = 0;
+      for (int y = area.y; y < area.y + area.height; ++y)
+        for (int x = area.x; x < area.x + area.width; ++x) {
+          const unsigned char* c = p.at(x, y);
+          blue += c[2] > c[0] + 40 && c[2] > c[1] + 40;
+        }
+      return blue * 2 > area.width * area.height;
+    })) << game.log();
     tapSdk(556, 75);
     ASSERT_TRUE(waitForSdkColour(shotName, 30, 20, kSdkPurple)) << game.log();
   }
@@ -201,7 +210,7 @@ TEST_F(JourneySdkTest, TheSdkFollowsTheWindowScrollsFromARowAndEscapeGoesBack) {
   for (const auto& [w, h] : {std::pair{800, 450}, std::pair{1600, 900}}) {
     const std::string size = std::to_string(w) + "x" + std::to_string(h);
     SCOPED_TRACE(size);
-    ASSERT_TRUE(resizeTo(w, h)) << client.width << "x" << client.height;
+    ASSERT_TRUE(resizeTo(w, h)) << client.width << "x" << client.height << "\n" << game.log();
     std::string margins;
     EXPECT_TRUE(waitForScreen("size-3-login-" + size, [&](const ScreenPicture& p) {
       return mostly(p, sdkArea(284, 236), kSdkPurple) && panelCentred(p, &margins) &&
@@ -333,7 +342,10 @@ TEST_F(JourneySdkTest, TheDemoBuysOnceLoggedInAndShowsTheLoginPanelAgainAfterALo
   tapSdk(115, 288);
   ASSERT_TRUE(game.waitFor("demo: purchase callback")) << game.log();
   EXPECT_TRUE(game.waitFor("\"result\": 1")) << "paid\n" << game.log();
-  EXPECT_NE(publisher.requests().find("TtbpayBillion/ttbnew"), std::string::npos) << publisher.requests();
+  // The fake publisher writes what it answered a little after answering it.
+  EXPECT_TRUE(waitUntil("the payment from platform coins asked for",
+                        [&] { return publisher.requests().find("TtbpayBillion/ttbnew") != std::string::npos; }))
+      << publisher.requests();
   EXPECT_EQ(game.log().find("demo: log in first"), std::string::npos) << game.log();
 
   // The user centre: 福利, 礼包 (each switch's choice filled beside its title);
@@ -368,8 +380,10 @@ TEST_F(JourneySdkTest, TheDemoBuysOnceLoggedInAndShowsTheLoginPanelAgainAfterALo
   ASSERT_NO_FATAL_FAILURE(openUserCentre(game, "demo-14-centre"));
   dragSdk(284, 250, 284, 10);
   dragSdk(284, 250, 284, 10);
-  // Scrolled to its end: the logout button, white on the page's purple.
-  ASSERT_TRUE(waitForSdkColour("demo-15-centre-scrolled", 284, 233, kSdkPurple)) << game.log();
+  // Scrolled to its end: the logout button's red title.
+  ASSERT_TRUE(waitForScreen("demo-15-centre-scrolled", [&](const ScreenPicture& p) {
+    return p.count(sdkArea(284, 233, 20), 0xE6, 0x43, 0x40, 40) > 20;
+  })) << game.log();
   tapSdk(284, 233);
   ASSERT_TRUE(game.waitFor("demo: logged out, logging in again")) << game.log();
   EXPECT_TRUE(waitForSdkColour("demo-16-login-again", 284, 236, kSdkPurple)) << game.log();

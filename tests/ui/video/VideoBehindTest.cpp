@@ -60,6 +60,7 @@ class VideoBehindFixture : public VideoTest {
   // The clip with B-frames in a player, its first pictures decoded before it
   // plays, as they would be while a game shows its scene.
   void open(const std::string& clip) {
+    events.clear();  // a run played again must not end on the last player's completion
     p = player(40, 30, 64, 48);
     p->setFileName(clip);
     ASSERT_TRUE(waitUntil([&] { return movie(p)->isPictureReadyAt(3 * kFrame); }));

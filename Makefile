@@ -50,7 +50,7 @@ deps:
 
 .PHONY: configure-release
 configure-release:
-	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVIK_TESTS=OFF
+	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVIK_TESTS=OFF $(WERROR_FLAG)
 
 run: deps configure-release
 	cmake --build $(RELEASE) -j $(JOBS) --target tolvik
@@ -70,9 +70,14 @@ install-desktop: deps configure-release
 	cmake --build $(RELEASE) -j $(JOBS) --target tolvik
 	bash scripts/install-desktop.sh $(RELEASE)/app/tolvik $(RELEASE)/tolvik-settings.json
 
+# WERROR=1 makes every warning an error (CI's test build); a configure without
+# it leaves the tree's choice as it was.
+WERROR ?=
+WERROR_FLAG := $(if $(WERROR),-DTOLVIK_WERROR=$(if $(filter 1 ON on,$(WERROR)),ON,OFF),)
+
 .PHONY: configure-testing
 configure-testing:
-	cmake -S . -B $(TESTING) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLVIK_SANITIZE=ON
+	cmake -S . -B $(TESTING) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLVIK_SANITIZE=ON $(WERROR_FLAG)
 
 test: deps configure-testing
 	cmake --build $(TESTING) -j $(JOBS)
@@ -103,7 +108,7 @@ tsan_space := $(tsan_empty) $(tsan_empty)
 
 .PHONY: configure-tsan
 configure-tsan:
-	cmake -S . -B $(TSAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLVIK_TSAN=ON -DTOLVIK_TEST_SEED=$(TSAN_SEED)
+	cmake -S . -B $(TSAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLVIK_TSAN=ON -DTOLVIK_TEST_SEED=$(TSAN_SEED) $(WERROR_FLAG)
 
 tsan: deps configure-tsan
 	cmake --build $(TSAN) -j $(JOBS) --target $(TSAN_PROGRAMS)

@@ -14,6 +14,14 @@ endif()
 # Several algorithms pin exact float results: no contraction into FMA, no fast-math.
 add_compile_options(-Wall -Wextra -Wno-unused-parameter -ffp-contract=off -fno-fast-math)
 
+# Every target here is the project's own (third-party code comes from Debian's
+# packages, whose headers are system headers and never warn): CI turns each
+# warning into an error, so one that appears is mended, not drowned.
+option(TOLVIK_WERROR "Warnings are errors (on in CI)" OFF)
+if(TOLVIK_WERROR)
+  add_compile_options(-Werror)
+endif()
+
 if(TOLVIK_SANITIZE)
   # GCC's "undefined" group leaves out float-cast-overflow (a double past the range
   # of the integer it is converted to): named on its own, it stops the run too.
@@ -40,7 +48,10 @@ endif()
 
 option(TOLVIK_TSAN "Build with ThreadSanitizer (make tsan; not part of CI)" OFF)
 if(TOLVIK_TSAN)
-  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  # GCC warns that ThreadSanitizer does not model atomic_thread_fence, which asio's
+  # scheduler uses; races through it still show as reports, so the warning says nothing
+  # about our code and would stop a TOLVIK_WERROR build.
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer $<$<CXX_COMPILER_ID:GNU>:-Wno-tsan>)
   add_link_options(-fsanitize=thread)
   add_compile_definitions(TOLVIK_TSAN=1)
 endif()

@@ -14,7 +14,9 @@ unit's recorded compiler options), where the kept copy was compiled.
 
 Prints, per program, how many product inline functions it holds, how many of the
 kept copies were compiled with the test's own sources, and how many without some
-check, with a few examples; the status is 1 when any is.
+check of the product's (every -fno-sanitize= option of the unit counts, read in
+order with its -fsanitize= ones), with a few examples and the checks they lack;
+the status is 1 when any is. scripts/test_inline_copies.py is its fixture.
 """
 import bisect
 import os
@@ -23,8 +25,16 @@ import subprocess
 import sys
 
 PRODUCT_LIBRARIES = ["libcdf.a", "libcde.a", "libgx.a", "libgx_lua.a", "libtolvik_game.a", "libpublisher_sdk.a"]
-# The checks a test build may leave out (the test bodies'), never the product's.
-CHECKS = ["vptr", "alignment", "null", "pointer-overflow"]
+# GCC's groups of checks, as -fsanitize= and -fno-sanitize= take them.
+GROUPS = {
+    "undefined": ["shift-exponent", "shift-base", "integer-divide-by-zero", "unreachable", "vla-bound", "null",
+                  "return", "signed-integer-overflow", "bounds", "alignment", "object-size", "nonnull-attribute",
+                  "returns-nonnull-attribute", "bool", "enum", "vptr", "pointer-overflow", "builtin"],
+    "shift": ["shift-exponent", "shift-base"],
+}
+# The checks the product is compiled with (cmake/Toolchain.cmake): a copy kept
+# without any of them runs the product's code without it.
+PRODUCT_CHECKS = frozenset(["address", "float-cast-overflow"] + GROUPS["undefined"])
 
 
 def run(*command):
@@ -86,10 +96,24 @@ def unit_ranges(program):
     return ranges
 
 
-def unchecked(producer):
-    match = re.search(r"-fno-sanitize=(\S+)", producer)
-    left_out = set(match.group(1).split(",")) if match else set()
-    return "-fsanitize=" not in producer or bool(left_out & (set(CHECKS) | {"undefined"}))
+def expand(names):
+    checks = set()
+    for name in names.split(","):
+        checks.update(GROUPS.get(name, [name]))
+    return checks
+
+
+def dropped_checks(producer):
+    """The product's checks a unit was compiled without, its options read in order
+    (a later -fsanitize= gives back what an earlier -fno-sanitize= took)."""
+    enabled = set()
+    for option in producer.split():
+        if option.startswith("-fsanitize="):
+            enabled |= expand(option[len("-fsanitize="):])
+        elif option.startswith("-fno-sanitize="):
+            names = option[len("-fno-sanitize="):]
+            enabled = set() if "all" in names.split(",") else enabled - expand(names)
+    return sorted(PRODUCT_CHECKS - enabled)
 
 
 def examine(program, product):
@@ -108,8 +132,9 @@ def examine(program, product):
             continue
         name, producer = units.get(ranges[at][2], ("?", ""))
         from_tests += bool(re.search(r"(^|/)tests/", name))
-        if unchecked(producer):
-            bad.append((parts[2], name))
+        dropped = dropped_checks(producer)
+        if dropped:
+            bad.append((parts[2], name, dropped))
     return held, from_tests, bad
 
 
@@ -122,9 +147,9 @@ def main():
         held, from_tests, bad = examine(program, product)
         print("%s: %d product inline functions, %d of them the copies of test sources, %d compiled without checks"
               % (program, held, from_tests, len(bad)))
-        for symbol, unit in bad[:5]:
+        for symbol, unit, dropped in bad[:5]:
             demangled = run("c++filt", symbol).strip()
-            print("  %s  (from %s)" % (demangled[:120], unit))
+            print("  %s  (from %s, without %s)" % (demangled[:120], unit, ",".join(dropped)))
         status = status or (1 if bad else 0)
     return status
 

@@ -46,6 +46,8 @@ PACKAGES=(
   curl
   # reads and writes the desktop clipboard in the clipboard tests
   xclip
+  # loads the other cores while the tests and the cold CI run are measured on two
+  stress-ng
   # the fuzz targets (make fuzz builds them with clang's libFuzzer)
   clang clang-14
 )

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "base/Director.h"
+#include "base/Log.h"
 #include "platform/GLView.h"
 #include "publisher-sdk/platform/Clock.h"
 #include "publisher-sdk/platform/Host.h"
@@ -84,6 +86,8 @@ bool SdkOverlay::initOverlay(std::shared_ptr<vx::kit::TextRasteriser> rasteriser
   if (!init()) return false;
   rasteriser_ = std::move(rasteriser);
   presentation_ = std::make_unique<SdkPresentation>();
+  const char* logState = std::getenv("TOLVIK_LOG_SDK_STATE");
+  logState_ = logState && *logState && std::string(logState) != "0";
   setAnchorPoint(gx::Vec2(0, 0));
   setCascadeOpacityEnabled(true);
   installTouchListener();
@@ -139,6 +143,7 @@ void SdkOverlay::sync() {
   }
   const gx::Vec2 scale(static_cast<float>(textScale_) / unitX, static_cast<float>(textScale_) / unitY);
   const bool rescaled = scale != pointScale_ || redrawAll_;
+  mirrorChanged_ = rescaled;
   redrawAll_ = false;
   pointScale_ = scale;
   setScaleX(scale.x);
@@ -198,8 +203,29 @@ void SdkOverlay::sync() {
     }
     it->second->holder->removeFromParent();
     it = windows_.erase(it);
+    mirrorChanged_ = true;
   }
   syncTextInput();
+  if (logState_) logState(host);
+}
+
+void SdkOverlay::logState(vx::kit::UiHost& host) {
+  // This frame draws what the last one drew, and nothing moves or is held down.
+  const int settled = !mirrorChanged_ && host.animator().activeCount() == 0 && touches_.empty();
+  // The window's size it rests at: a resize that keeps the screen's points (the
+  // same shape) changes no view, so a new size alone is a new rest to tell.
+  gx::Director* director = gx::Director::peekInstance();
+  gx::GLView* view = director ? director->getOpenGLView() : nullptr;
+  const gx::Size frame = view ? view->getFrameSize() : gx::Size();
+  if (settled == loggedSettled_ && (!settled || frame.equals(loggedFrame_))) return;
+  loggedSettled_ = settled;
+  if (!settled) {
+    gx::log("sdk overlay: busy");
+    return;
+  }
+  loggedFrame_ = frame;
+  gx::log("sdk overlay: settled at %dx%d", static_cast<int>(std::lround(frame.width)),
+          static_cast<int>(std::lround(frame.height)));
 }
 
 void SdkOverlay::setTextOmitted(std::unordered_set<const View*> views) {
@@ -217,6 +243,7 @@ void SdkOverlay::syncView(SdkMirror& mirror, const View& view, double parentHeig
   if (force || moved || presented || mirror.seenRevision != view.revision()) {
     applyOwn(mirror, view, parentHeight, originX, originY);
     mirror.seenRevision = view.revision();
+    mirrorChanged_ = true;
   }
   mirror.parentHeight = parentHeight;
   mirror.originX = originX;
@@ -260,7 +287,9 @@ void SdkOverlay::syncView(SdkMirror& mirror, const View& view, double parentHeig
     next.push_back(std::move(child));
   }
   for (auto& old : mirror.children) {
-    if (old) old->holder->removeFromParent();
+    if (!old) continue;
+    old->holder->removeFromParent();
+    mirrorChanged_ = true;
   }
   mirror.children = std::move(next);
   const vx::kit::Rect bounds = view.bounds();

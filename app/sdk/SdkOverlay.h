@@ -6,6 +6,11 @@
 // It lives as the director's notification node, but draws once the frame is
 // done. The kit's screen fills the window: kit points map to the window's
 // pixels by the scale the kit takes from the window's size, origin top left.
+// With TOLVIK_LOG_SDK_STATE=1 it logs "sdk overlay: settled at WxH" (the
+// window's pixels) once a frame draws what the last one drew with no animation
+// running and no touch held on the SDK's views, and "sdk overlay: busy" once
+// that stops: a driver of the real program (the journeys) taps a screen only
+// when it is at rest.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -28,6 +33,7 @@ class Sprite;
 namespace vx::kit {
 struct Image;
 class TextRasteriser;
+class UiHost;
 class View;
 }  // namespace vx::kit
 
@@ -87,6 +93,7 @@ class SdkOverlay : public gx::Node, public gx::HostTextResponder, public gx::IME
                              vx::kit::Size box, double radius, unsigned corners);
   void applyClip(SdkMirror& mirror, const vx::kit::View& view);
   void syncTextInput();
+  void logState(vx::kit::UiHost& host);
   void setTextInput(bool on);
   void installTouchListener();
   void removeTouchListener();
@@ -114,6 +121,10 @@ class SdkOverlay : public gx::Node, public gx::HostTextResponder, public gx::IME
   bool textInputOn_ = false;
   std::unordered_set<const vx::kit::View*> textOmitted_;
   bool redrawAll_ = false;
+  bool logState_ = false;       // TOLVIK_LOG_SDK_STATE
+  bool mirrorChanged_ = false;  // this sync changed what is drawn
+  int loggedSettled_ = -1;      // the state logged last, -1 before the first
+  gx::Size loggedFrame_;        // the window's size the last rest was logged at
 };
 
 }  // namespace tolvik

@@ -189,7 +189,8 @@ void CallFuncN::execute() {
   if (callFuncN_) {
     Ref* receiver = selectorTarget_;
     Node* node = target_;
-    if (receiver) (receiver->*callFuncN_)(node);
+    const SEL_CallFuncN selector = callFuncN_;
+    if (receiver) (receiver->*selector)(node);
   } else if (functionN_) {
     functionN_(target_);
   }

@@ -2,7 +2,17 @@
 
 #include <cmath>
 #include <cstring>
+// msgpack's zone pairs an operator new of its own (malloc) with an operator
+// delete of its own (free); GCC 12 sees the free inlined apart from its new and
+// warns of a mismatch inside the library's header.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 #include <msgpack.hpp>
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 #include "base/Data.h"
 #include "base/Log.h"

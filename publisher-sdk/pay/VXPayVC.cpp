@@ -256,7 +256,8 @@ void VXPayVC::loadData() {
           if (!desk || desk->dataSource.size() == 0) return;
           // More ways than the list shows: a sign that it scrolls.
           desk->tableView->flashScrollIndicators();
-          desk->tableViewDidSelectRow(0);
+          // The first way unless the player tapped one as the list came in.
+          if (desk->selectedIndex < 0) desk->tableViewDidSelectRow(0);
           if (billion) desk->doBillionBtnClick();
         });
       },

@@ -65,7 +65,6 @@ bool identityRule(const std::string& v) {
 
 class Bundle3DBinaryTest : public test::ModelFileTest {};
 
-}  // namespace
 
 TEST_F(Bundle3DBinaryTest, EveryVersionRowReadsBackItsDescription) {
   for (const std::string version : {"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "1.2", "0.7"}) {
@@ -279,7 +278,7 @@ TEST_F(Bundle3DBinaryTest, SectionFaults) {
   // Counts the bytes cannot hold, and indices past the vertices.
   const std::string mesh =
       R"("attributes": [{"size": 3, "type": "GL_FLOAT", "attribute": "VERTEX_ATTRIB_POSITION"}], "vertices": [0,0,0, 1,1,1])";
-  for (const std::string& version : {"0.2", "0.6"}) {
+  for (const std::string version : {"0.2", "0.6"}) {
     for (const std::string& fault :
          {std::string(R"("vertexCount": 4000000000, )") + mesh + R"(, "parts": [{"id": "a", "indices": [0]}])",
           mesh + R"(, "parts": [{"id": "a", "indices": [0], "indexCount": 2000000000}])",
@@ -396,7 +395,9 @@ TEST_F(Bundle3DBinaryTest, EveryTruncationFailsCleanly) {
     data.copy(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int64_t>(bytes.size() - 4));
     ASSERT_TRUE(bundle.loadBinaryData(std::move(data)));
     Animation3DData animation;
-    if (version != "0.1") EXPECT_FALSE(bundle.loadAnimationData("run", &animation)) << version;
+    if (version != "0.1") {
+      EXPECT_FALSE(bundle.loadAnimationData("run", &animation)) << version;
+    }
   }
   testing::internal::GetCapturedStdout();
 }
@@ -421,4 +422,5 @@ TEST_F(Bundle3DBinaryTest, DestroyBundleDeletesOnlyLiveCreatedBundles) {
   delete madeWithNew;  // still ours: it was left alone
 }
 
+}  // namespace
 }  // namespace gx

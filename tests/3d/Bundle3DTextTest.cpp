@@ -13,8 +13,6 @@ const char kPosition[] = R"({"size": 3, "type": "GL_FLOAT", "attribute": "VERTEX
 
 class Bundle3DTextTest : public test::ModelFileTest {};
 
-}  // namespace
-
 TEST_F(Bundle3DTextTest, VersionArrayReadsTheOldLayouts) {
   const std::string path = writeText("old/model.g3t", std::string(R"({"version": "1.2",
       "meshes": [{"attributes": [)") + kPosition + R"(], "vertices": [0,0,0, 1,2,3, 9,9,9],
@@ -353,4 +351,5 @@ TEST_F(Bundle3DTextTest, BinaryTrianglesList) {
   EXPECT_EQ(triangles[0], Vec3(4, 5, 6));
 }
 
+}  // namespace
 }  // namespace gx

@@ -47,7 +47,9 @@ TEST_F(Sprite3DMaterialTest, BuiltInsAreMadeOnFirstUseAndHandedOutAsClones) {
   for (const Case& c : cases) {
     Sprite3DMaterial* m = Sprite3DMaterial::createBuiltInMaterial(c.type, c.skinned);
     EXPECT_EQ(c.exists, m != nullptr) << static_cast<int>(c.type);
-    if (m) EXPECT_EQ(c.type, m->getMaterialType());
+    if (m) {
+      EXPECT_EQ(c.type, m->getMaterialType());
+    }
   }
 
   // Two clones of one built-in are independent.
@@ -81,7 +83,9 @@ TEST_F(Sprite3DMaterialTest, FilesAreReadOnceAndCachedByFullPath) {
 
   Sprite3DMaterial* wrapped = Sprite3DMaterial::createWithGLStateProgram(
       first->getTechnique()->getPassByIndex(0)->getGLProgramState());
-  if (wrapped) EXPECT_EQ(Type::CUSTOM, wrapped->getMaterialType());
+  if (wrapped) {
+    EXPECT_EQ(Type::CUSTOM, wrapped->getMaterialType());
+  }
 }
 
 }  // namespace

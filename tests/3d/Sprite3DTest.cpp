@@ -62,7 +62,9 @@ TEST_F(Sprite3DLoadTest, PathsByExtension) {
     Sprite3D* sprite = Sprite3D::create(dir.path() + c.file);
     const std::string output = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(c.loads, sprite != nullptr);
-    if (sprite) EXPECT_GT(sprite->getMeshCount(), 0);
+    if (sprite) {
+      EXPECT_GT(sprite->getMeshCount(), 0);
+    }
     if (!c.loads) {
       EXPECT_EQ(c.missing ? "Sprite3D: cannot find the file \"" + dir.path() + c.file + "\"\n" : "", output);
     }

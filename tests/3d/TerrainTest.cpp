@@ -351,10 +351,18 @@ TEST_F(TerrainTest, IndexPatternsOfAnEightByEightChunk) {
       const int s = S / 2;
       const bool midRow = r > s && r < 8 - s;
       const bool midColumn = col > s && col < 8 - s;
-      if (col == 0 && c.n[0] > c.lod && midRow) EXPECT_EQ(0, r % S) << "column 0 row " << r;
-      if (col == 8 && c.n[1] > c.lod && midRow) EXPECT_EQ(0, r % S) << "column 8 row " << r;
-      if (r == 0 && c.n[2] > c.lod && midColumn) EXPECT_EQ(0, col % S) << "row 0 column " << col;
-      if (r == 8 && c.n[3] > c.lod && midColumn) EXPECT_EQ(0, col % S) << "row 8 column " << col;
+      if (col == 0 && c.n[0] > c.lod && midRow) {
+        EXPECT_EQ(0, r % S) << "column 0 row " << r;
+      }
+      if (col == 8 && c.n[1] > c.lod && midRow) {
+        EXPECT_EQ(0, r % S) << "column 8 row " << r;
+      }
+      if (r == 0 && c.n[2] > c.lod && midColumn) {
+        EXPECT_EQ(0, col % S) << "row 0 column " << col;
+      }
+      if (r == 8 && c.n[3] > c.lod && midColumn) {
+        EXPECT_EQ(0, col % S) << "row 8 column " << col;
+      }
     }
   }
 }

@@ -35,7 +35,7 @@ TEST_F(ActionCompositeTest, OneActionSequenceGetsAnExtraAction) {
   EXPECT_EQ(sequence->getDuration(), 2);
   EXPECT_NE(dynamic_cast<ExtraAction*>(sequence->getAction(1)), nullptr);
   EXPECT_EQ(Sequence::create(std::vector<FiniteTimeAction*>{}), nullptr);
-  EXPECT_EQ(Sequence::create(nullptr, a), nullptr);
+  EXPECT_EQ(Sequence::create(nullptr, a, nullptr), nullptr);
 }
 
 TEST_F(ActionCompositeTest, SequenceOfTwoZeroDurationActionsEndsInOneStep) {

@@ -54,7 +54,9 @@ TEST_F(ActionPropertyTest, RotateToTakesTheShortWayRound) {
     rotate->update(1);
     EXPECT_FLOAT_EQ(node->getRotationSkewX(), c.end);
     EXPECT_FLOAT_EQ(node->getRotationSkewY(), c.end);
-    if (c.start == -370) EXPECT_FLOAT_EQ(from, -10);  // normalised first, then 10 degrees
+    if (c.start == -370) {
+      EXPECT_FLOAT_EQ(from, -10);  // normalised first, then 10 degrees
+    }
   }
 }
 
@@ -212,7 +214,9 @@ TEST_F(ActionPropertyTest, CloneAndReverseOfEveryClass) {
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(className(copy), c.name);
     auto* timed = dynamic_cast<FiniteTimeAction*>(action);
-    if (timed) EXPECT_EQ(dynamic_cast<FiniteTimeAction*>(copy)->getDuration(), timed->getDuration());
+    if (timed) {
+      EXPECT_EQ(dynamic_cast<FiniteTimeAction*>(copy)->getDuration(), timed->getDuration());
+    }
     Action* reversed = action->reverse();
     if (!c.reverseClass) {
       EXPECT_EQ(reversed, nullptr);

@@ -72,7 +72,9 @@ TEST_F(GridActionTest, NodeWithoutGridGetsAnActiveGridOfTheActionSizeOverItsGrid
     EXPECT_EQ(grid->getGridSize().width, 2);
     EXPECT_EQ(grid->getGridSize().height, 3);
     EXPECT_TRUE(grid->getGridRect().equals(rect));
-    if (!tiled) EXPECT_TRUE(static_cast<Grid3DAction*>(action)->getGridRect().equals(rect));
+    if (!tiled) {
+      EXPECT_TRUE(static_cast<Grid3DAction*>(action)->getGridRect().equals(rect));
+    }
   }
 }
 

@@ -137,7 +137,9 @@ TEST(DeviceJourney, TheProgramAnswersScriptsFromTheDesktopsServices) {
   const std::string ids = lineAfter(run.output, "device: ids ");
   const std::string bundle = ids.substr(0, ids.find(' '));
   const std::string expected = tolvik::desktop::appSpecificUuid(tolvik::desktop::readMachineId(), bundle);
-  if (!expected.empty()) EXPECT_EQ(ids, bundle + " " + expected + " " + expected + " " + expected);
+  if (!expected.empty()) {
+    EXPECT_EQ(ids, bundle + " " + expected + " " + expected + " " + expected);
+  }
   EXPECT_NE(run.output.find("device: music yields to another program"), std::string::npos) << run.output;
 }
 

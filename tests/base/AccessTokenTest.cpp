@@ -64,7 +64,9 @@ TEST(AccessToken, TheFileReplacesWhatWasThereWithoutFollowingOrWaiting) {
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(contentsOf(path), "0123abcd\n");
     ASSERT_EQ(stat(folder.c_str(), &info), 0);
-    if (n == 1) EXPECT_EQ(info.st_mode & 0777, 0700u) << "a folder it made";
+    if (n == 1) {
+      EXPECT_EQ(info.st_mode & 0777, 0700u) << "a folder it made";
+    }
   }
   EXPECT_EQ(contentsOf(target), "keep me");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path() + "config1"),

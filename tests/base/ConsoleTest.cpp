@@ -139,7 +139,7 @@ TEST_F(ConsoleTest, GreetsWithThePromptOnlyAndListensOnLoopback) {
 }
 
 TEST_F(ConsoleTest, ClientWithoutTheTokenIsRefusedAndDisconnected) {
-  for (const std::string first :
+  for (const std::string& first :
        {"help\n"s, "auth wrong-token\n"s, "auth\n"s, "\n"s, std::string(Console::kMaxAuthLine, 'a')}) {
     SCOPED_TRACE(first.substr(0, 20));
     Client client(port_);

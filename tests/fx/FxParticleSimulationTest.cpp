@@ -99,7 +99,9 @@ TEST(FxParticleSimulationTest, EmissionOverAPeriodStopsAtBirthCount) {
   for (int i = 0; i < 90; ++i) {
     fxSimulationRun(simulation, 1 / 30.0f);
     most = std::max(most, simulation.liveCount());
-    if (simulation.elapsed() > 1.0f) EXPECT_EQ(simulation.liveCount(), 5) << i;
+    if (simulation.elapsed() > 1.0f) {
+      EXPECT_EQ(simulation.liveCount(), 5) << i;
+    }
   }
   EXPECT_EQ(most, 5);
   EXPECT_EQ(simulation.remainingEmissions(), 0);

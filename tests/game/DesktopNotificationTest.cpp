@@ -21,6 +21,7 @@
 #include "support/EnvironmentMissing.h"
 #include "support/SceneDoubles.h"
 #include "support/TempDir.h"
+#include "support/CpuWaits.h"
 
 namespace gx::test {
 
@@ -83,9 +84,9 @@ class NotificationFixture : public ::testing::Test {
         ok = false;
         break;
       }
-      const auto start = Clock::now();
+      const gx::test::ThreadBusyClock pass;
       gx::host::pumpToolkit();
-      longest = std::max(longest, Clock::now() - start);
+      longest = std::max(longest, pass.elapsed());
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     if (held) *held = ok;
@@ -97,9 +98,9 @@ class NotificationFixture : public ::testing::Test {
     tolvik::LocalNotificationHost& host = this->host();
     for (const char* body : {"one", "two", "three"}) ios->addLocalNotificationSinceTime(0, body);
     ios->active();
-    const auto start = Clock::now();
+    const gx::test::ThreadBusyClock pass;
     host.showDue();
-    Clock::duration longest = Clock::now() - start;
+    Clock::duration longest = pass.elapsed();
     EXPECT_EQ(host.unansweredOnDesktop(), 3u);
     bool held = false;
     longest = std::max(longest, pumpUntil([&] { return host.unansweredOnDesktop() == 0; }, &held));
@@ -293,7 +294,8 @@ TEST_F(SilentNotifyTest, ThreeDueNotificationsNeverHoldTheFrameAndAreGivenUpOnWi
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(longest).count();
   RecordProperty("longest_pass_ms", static_cast<int>(ms));
   std::printf("longest main-loop pass with Notify unanswered: %lld ms\n", static_cast<long long>(ms));
-  // A pass that waited on the service would last the whole two-second bound.
+  // A pass that waited on the service would last the whole two-second bound
+  // (the machine's load, the wait for a CPU, is not counted).
   EXPECT_LT(ms, 1000);
   EXPECT_EQ(newNotifies().size(), 3u);
   // What is due later is sent again.

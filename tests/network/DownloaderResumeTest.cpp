@@ -75,7 +75,9 @@ TEST_F(DownloaderResumeTest, ResumesOnlyTheSameVersionOfAFileThatAcceptsRanges) 
       if (r.method == "GET") gets.push_back(r);
     }
     ASSERT_EQ(static_cast<int>(gets.size()), c.gets);
-    if (c.gets) EXPECT_EQ(gets[0].header("Range"), c.range);
+    if (c.gets) {
+      EXPECT_EQ(gets[0].header("Range"), c.range);
+    }
     if (c.code == 0) {
       EXPECT_EQ(e->kind, "file");
       EXPECT_EQ(gxtest::downloadTestRead(path), body);

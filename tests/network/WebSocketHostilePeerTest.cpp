@@ -2,6 +2,7 @@
 // send more than the cap, or flood it with messages.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -157,7 +158,9 @@ TEST_F(WebSocketHostilePeerTest, AFloodOfTinyMessagesWaitsInBoundedMemory) {
   (void)growth;
   (void)peakResets;
 #else
-  if (peakResets) EXPECT_LT(growth, int64_t{50} << 20);
+  if (peakResets) {
+    EXPECT_LT(growth, int64_t{50} << 20);
+  }
 #endif
   ws.closeAsync();
   ASSERT_TRUE(framesUntil([&] { return delegate.count("close") == 1; }));
@@ -253,6 +256,9 @@ TEST_F(WebSocketHostilePeerTest, AFloodedSocketStopsReadingAloneAndCatchesUpInOr
 // Messages waiting for the engine thread go in one queued call per batch. When
 // the engine's queue is emptied before that call runs, the batch goes with it,
 // and the socket reads on instead of waiting for a call that will never come.
+// The frames are numbered: what went is one run of them, all sent before the
+// queue was emptied (however many a loaded machine gathered into that batch),
+// and every one after it comes, in order.
 TEST_F(WebSocketHostilePeerTest, MessagesDroppedWithTheEngineQueueLeaveTheSocketReading) {
   constexpr int64_t kFrames = 20000;  // 10 MB: more than the socket buffers hold
   constexpr int64_t kLimit = 100;
@@ -260,25 +266,48 @@ TEST_F(WebSocketHostilePeerTest, MessagesDroppedWithTheEngineQueueLeaveTheSocket
   options.mode = WsRawServer::Mode::kFlood;
   options.floodFrames = kFrames;
   options.floodPayload = std::string(512, 'f');
+  options.floodNumbered = true;
+  const int64_t frameBytes = static_cast<int64_t>(options.floodPayload.size() + 4);
   WsRawServer server(options);
-  SlowCountingDelegate delegate(std::chrono::microseconds(0), options.floodPayload);
+  struct NumberingDelegate : RecordingWsDelegate {
+    std::vector<int64_t> numbers;
+    void handleMessage(WebSocket*, const WebSocket::Data& data) override {
+      numbers.push_back(data.len == 512 ? std::strtoll(std::string(data.bytes, 10).c_str(), nullptr, 10) : -1);
+    }
+  } delegate;
   WebSocket ws;
   ws.setMaxPendingMessages(kLimit);
   ASSERT_TRUE(ws.init(delegate, server.url()));
   ASSERT_TRUE(framesUntil([&] { return delegate.count("open") == 1; }));
   // Paused at the limit, with a call queued for what waits.
   ASSERT_TRUE(waitWithoutFrames([&] { return server.sendBlocked(); }));
+  const int64_t sentBeforeTheDrop = static_cast<int64_t>(server.bytesSent()) / frameBytes;
   director_->getScheduler()->removeAllFunctionsToBePerformedInEngineThread();
-  // Only what waited in the dropped call is gone: the limit, and what the
-  // library delivered from its buffers before the pause took hold (under load up
-  // to a few thousand of these messages), never the flood.
-  const int64_t total = kFrames * static_cast<int64_t>(options.floodPayload.size() + 4);
+  const int64_t total = kFrames * frameBytes;
   EXPECT_TRUE(framesUntil([&] { return static_cast<int64_t>(server.bytesSent()) == total; }))
       << "the server sent " << server.bytesSent() << " of " << total << " bytes";
-  settle(200);
-  EXPECT_GE(delegate.received, kFrames * 3 / 4);
-  EXPECT_LT(delegate.received, kFrames);
-  EXPECT_EQ(delegate.wrong, 0);
+  EXPECT_TRUE(framesUntil([&] { return !delegate.numbers.empty() && delegate.numbers.back() == kFrames - 1; }))
+      << "the last frame came";
+  // In order, with one run of them gone, from before the drop.
+  int64_t expected = 0, gapFrom = -1, gapTo = -1, outOfOrder = 0;
+  for (const int64_t number : delegate.numbers) {
+    if (number != expected) {
+      if (gapFrom < 0 && number > expected) {
+        gapFrom = expected;
+        gapTo = number;
+      } else {
+        ++outOfOrder;
+      }
+    }
+    expected = number + 1;
+  }
+  EXPECT_EQ(outOfOrder, 0) << "a second gap, or a frame out of order";
+  EXPECT_GE(gapFrom, 0) << "the dropped call held messages";
+  EXPECT_GT(gapTo, gapFrom);
+  EXPECT_LE(gapTo, sentBeforeTheDrop) << "a message sent after the drop went too";
+  std::printf("dropped with the engine's queue: frames %lld to %lld of the %lld sent before\n",
+              static_cast<long long>(gapFrom), static_cast<long long>(gapTo - 1),
+              static_cast<long long>(sentBeforeTheDrop));
   ws.closeAsync();
   EXPECT_TRUE(framesUntil([&] { return delegate.count("close") == 1; }));
 }

@@ -118,7 +118,9 @@ TEST(StoredFile, JsonNestingCountsBracketsOutsideStrings) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_TRUE(jsonNestingWithin(c.text, c.depth));
-    if (c.depth > 0) EXPECT_FALSE(jsonNestingWithin(c.text, c.depth - 1));
+    if (c.depth > 0) {
+      EXPECT_FALSE(jsonNestingWithin(c.text, c.depth - 1));
+    }
   }
 }
 

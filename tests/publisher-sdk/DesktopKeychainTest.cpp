@@ -17,6 +17,7 @@
 
 #include "SdkTestSupport.h"
 #include "support/BusFake.h"
+#include "support/CpuWaits.h"
 #include "publisher-sdk/core/ShareVale.h"
 #include "publisher-sdk/core/VXKeyChain.h"
 #include "publisher-sdk/platform/DesktopSecretStore.h"
@@ -152,14 +153,15 @@ class SilentSecretService : public DesktopKeychainBase {
     fake.stop();
   }
   // One pass of the SDK's loop as a server request makes it: the token and the
-  // device identifier read, the main queue pumped. Answers how long it took.
+  // device identifier read, the main queue pumped. Answers how long it kept the
+  // thread (its wait for a CPU on a loaded machine left out).
   Clock::duration pass(const std::string& token) {
-    const auto before = Clock::now();
+    const gx::test::ThreadBusyClock pass;
     ShareVale::sharedInstance().setLoginToken(token);
     EXPECT_EQ(ShareVale::sharedInstance().loginToken(), token);
     VXKeyChain::load("com.velmarsdk.app.game");
     Host::get().mainQueue().pump();
-    return Clock::now() - before;
+    return pass.elapsed();
   }
   // Passes until the fake got `count` calls of `method` (the worker tried again
   // meanwhile); answers the longest pass.

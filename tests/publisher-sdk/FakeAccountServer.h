@@ -63,10 +63,10 @@ class FakeAccountServer {
     int tokenSerial = 0;
     int onlineStatus = 1;
     struct Sub {
-      std::string nickname, username;
+      std::string nickname{}, username{};
       bool accepted = true;
       bool lastUsed = false;
-      std::string role, zone, level;
+      std::string role{}, zone{}, level{};
     };
     std::map<std::string, std::vector<Sub>> subs;  // account -> its sub-accounts
     int subSerial = 0;

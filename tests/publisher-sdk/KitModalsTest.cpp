@@ -195,8 +195,9 @@ TEST_F(KitModalsTest, AlertActionsAreButtonsInThePanelThatTakeTheTap) {
     ASSERT_EQ(buttons.size(), 3u);
     EXPECT_LT(buttons[0]->frame().origin.y, buttons[1]->frame().origin.y);
     EXPECT_LT(buttons[1]->frame().origin.y, buttons[2]->frame().origin.y);
-    if (style == kit::AlertStyle::kActionSheet)
+    if (style == kit::AlertStyle::kActionSheet) {
       EXPECT_DOUBLE_EQ(three->panel()->frame().origin.y + three->panel()->height(), game().height() - 8);
+    }
     ran.clear();
     ui().tap(centre(*buttons[1]));
     afterTransition();

@@ -76,7 +76,9 @@ TEST_F(KitScrollTouchTest, ADragFromAButtonScrollsTheScrollViewThatMovesThatWayA
     const std::uint64_t id = press(c.path);
     EXPECT_EQ(list->contentOffset().y, c.list.y);
     EXPECT_EQ(pager->contentOffset().x, c.pager.x);
-    if (c.cancels) EXPECT_FALSE(row->button->isHighlighted());
+    if (c.cancels) {
+      EXPECT_FALSE(row->button->isHighlighted());
+    }
     ui().touchUp(id, c.path.back());
     EXPECT_EQ(row->taps, c.taps);
     EXPECT_EQ(row->cancels, c.cancels);

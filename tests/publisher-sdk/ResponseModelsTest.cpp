@@ -242,7 +242,9 @@ TEST(ReadJson, TextsThatWouldCostMoreThan24TimesTheirBytesAreRefused) {
   const int64_t growth = gxtest::peakResidentBytes() - before;
   RecordProperty("empty_arrays_peak_growth_bytes", std::to_string(growth));
 #if !defined(__SANITIZE_ADDRESS__)
-  if (peakResets) EXPECT_LT(growth, 4 * static_cast<int64_t>(empties.size()));
+  if (peakResets) {
+    EXPECT_LT(growth, 4 * static_cast<int64_t>(empties.size()));
+  }
 #else
   (void)peakResets;  // the sanitizer's quarantine keeps freed blocks
 #endif

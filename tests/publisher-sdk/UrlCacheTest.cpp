@@ -92,7 +92,9 @@ TEST_F(UrlCacheTest, GetRepliesAreKeptAndAskedAgainByTheirFields) {
       EXPECT_EQ(r.body, c.body);
     }
     EXPECT_EQ(requestsTo(c.name), c.requestsAfterTwo);
-    if (*c.validator) EXPECT_NE(fake->requests().back().header(c.validator), "");
+    if (*c.validator) {
+      EXPECT_NE(fake->requests().back().header(c.validator), "");
+    }
   }
   // Past its max-age the kept reply is stale: asked for again.
   clock->setWallSeconds(clock->wallSeconds() + 61);

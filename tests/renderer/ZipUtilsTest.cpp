@@ -113,8 +113,11 @@ TEST_F(ContainerTest, EdgeCases) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.outcome.size, c.size) << c.name;
-    if (c.size > 0) EXPECT_EQ(c.outcome.bytes, c.size == long(zeros.size()) ? zeros : payload) << c.name;
-    else EXPECT_TRUE(c.outcome.bytes.empty()) << c.name << ": buffer left set";
+    if (c.size > 0) {
+      EXPECT_EQ(c.outcome.bytes, c.size == long(zeros.size()) ? zeros : payload) << c.name;
+    } else {
+      EXPECT_TRUE(c.outcome.bytes.empty()) << c.name << ": buffer left set";
+    }
   }
 
   // Signature tests look at lengths first.

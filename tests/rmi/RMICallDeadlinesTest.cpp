@@ -145,7 +145,9 @@ TEST(RMIPendingCallTableTest, AgreesWithAnOrderedMapUnderCollidingIds) {
     for (int32_t id : ids) {
       const cde::CPendingCallTable::Entry* entry = table.find(id);
       ASSERT_EQ(entry != nullptr, model.count(id) != 0) << id;
-      if (entry) EXPECT_EQ(entry->bind, model[id]);
+      if (entry) {
+        EXPECT_EQ(entry->bind, model[id]);
+      }
     }
   }
   std::vector<cde::CPendingCallTable::Entry> all;

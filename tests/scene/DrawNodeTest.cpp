@@ -179,7 +179,9 @@ TEST_F(DrawNodeTest, EachNonEmptyArrayDrawsOncePerFrame) {
   ASSERT_EQ(widths.size(), 1u);
   EXPECT_EQ(widths[0].args[0], 3);
   for (const GLCall& call : gl.callsTo("glUniform1f")) {
-    if (call.args[0] == 42) EXPECT_FLOAT_EQ(static_cast<float>(call.args[1]), 128 / 255.0f);
+    if (call.args[0] == 42) {
+      EXPECT_FLOAT_EQ(static_cast<float>(call.args[1]), 128 / 255.0f);
+    }
   }
   EXPECT_GE(gl.count("glUniform1f"), 1u);
 

@@ -97,7 +97,9 @@ TEST_F(GridTest, SizesWithoutTilesOrPastSixteenBitIndicesAreRefused) {
     SCOPED_TRACE(::testing::Message() << size.width << " x " << size.height);
     EXPECT_EQ(Grid3D::create(size), nullptr);
     EXPECT_EQ(TiledGrid3D::create(size), nullptr);
-    if (size.width < 1 || size.height < 1) EXPECT_EQ(GridBase::create(size), nullptr);
+    if (size.width < 1 || size.height < 1) {
+      EXPECT_EQ(GridBase::create(size), nullptr);
+    }
   }
   // Just inside: 255 x 255 points of a Grid3D, 128 x 128 tiles of a TiledGrid3D.
   EXPECT_NE(Grid3D::create(Size(254, 255)), nullptr);

@@ -177,7 +177,9 @@ TEST_F(MotionStreakTest, LineIntersection) {
   for (const Case& c : cases) {
     float t = -7;
     EXPECT_EQ(vertexLineIntersect(c.a[0], c.a[1], c.a[2], c.a[3], c.a[4], c.a[5], c.a[6], c.a[7], &t), c.crosses);
-    if (c.crosses) EXPECT_NEAR(t, c.t, 1e-6);
+    if (c.crosses) {
+      EXPECT_NEAR(t, c.t, 1e-6);
+    }
   }
 }
 

@@ -337,8 +337,12 @@ TEST_F(LuaConvRecordsTest, ObjectsReadByTypeAndPushAsTheirMostDerivedType) {
     pushValue(c.value);
     Thing* out = reinterpret_cast<Thing*>(0x1);
     EXPECT_EQ(luaconv_read_object(L(), 1, c.type, &out), c.ok) << c.value << " " << c.type;
-    if (c.ok) EXPECT_EQ(out, c.null ? nullptr : derived) << c.value;
-    if (!c.ok) EXPECT_EQ(out, reinterpret_cast<Thing*>(0x1)) << c.value;
+    if (c.ok) {
+      EXPECT_EQ(out, c.null ? nullptr : derived) << c.value;
+    }
+    if (!c.ok) {
+      EXPECT_EQ(out, reinterpret_cast<Thing*>(0x1)) << c.value;
+    }
     EXPECT_EQ(lua_gettop(L()), 1);
   }
   lua_settop(L(), 0);

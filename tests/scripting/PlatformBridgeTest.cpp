@@ -81,7 +81,9 @@ TEST_F(PlatformBridgeTest, ResultCodesAndReturnTypes) {
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(call(c.args), c.result) << c.args;
     const std::string log = ::testing::internal::GetCapturedStderr();
-    if (std::string(c.result) == "false -4") EXPECT_NE(log.find("EXCEPTION THROW: device gone"), std::string::npos);
+    if (std::string(c.result) == "false -4") {
+      EXPECT_NE(log.find("EXCEPTION THROW: device gone"), std::string::npos);
+    }
     if (std::string(c.args).find("odd") != std::string::npos) {
       EXPECT_NE(log.find("not support return type = d"), std::string::npos);
     }

@@ -86,12 +86,14 @@ TEST(XxteaTest, LengthWordMustFitTheData) {
     bool ok = false;
     std::string plain = decrypt(encryptWithLengthWord("12345678", "key", c.lengthWord), "key", &ok);
     EXPECT_EQ(ok, c.ok) << c.lengthWord;
-    if (ok) EXPECT_EQ(plain, std::string("12345678").substr(0, c.lengthWord));
+    if (ok) {
+      EXPECT_EQ(plain, std::string("12345678").substr(0, c.lengthWord));
+    }
   }
 }
 
 TEST(XxteaTest, InputsOfFourBytesOrFewerAreRefused) {
-  for (const std::string input : {std::string(), std::string("a"), std::string("abcd")}) {
+  for (const std::string& input : {std::string(), std::string("a"), std::string("abcd")}) {
     bool ok = true;
     decrypt(input, "key", &ok);
     EXPECT_FALSE(ok);

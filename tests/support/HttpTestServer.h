@@ -32,9 +32,9 @@ struct HttpSeenRequest {
 // What a path answers.
 struct HttpReply {
   int status = 200;
-  std::string body;
+  std::string body{};
   // Extra header lines (ETag, Accept-Ranges, Last-Modified, Location...).
-  std::vector<std::pair<std::string, std::string>> headers;
+  std::vector<std::pair<std::string, std::string>> headers{};
   bool ranges = false;          // a "Range: bytes=N-" GET is answered 206 from byte N
   int delayMs = 0;              // waits before answering
   int64_t stallAfter = -1;      // sends this many body bytes, then holds until released

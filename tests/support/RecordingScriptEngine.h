@@ -22,7 +22,7 @@ class RecordingScriptEngine : public ScriptEngineProtocol {
     int keyCode = 0;          // keypad events
     const void* acceleration = nullptr;  // accelerometer events
     int tag = 0;              // menu item events
-    std::string name;         // common events: the event name (subject: the source)
+    std::string name{};       // common events: the event name (subject: the source)
     int mask = 0;             // control events
   };
 

@@ -3,10 +3,13 @@
 // condition variable or mutex the other still uses: a race is planted around
 // alBufferData and glBufferData, and around the destroy of a condition variable
 // and of a mutex, and run in a child process; the child's report and exit
-// status are checked.
+// status are checked. Under the lines for the programs that run WebKit whole, a
+// race between a GObject signal handler of ours and a thread of ours is still
+// reported too.
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <GLES2/gl2.h>
+#include <glib-object.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <pthread.h>
@@ -133,6 +136,38 @@ void plantAroundDestroy(Use use) {
 void plantAroundConditionDestroy() { plantAroundDestroy<std::condition_variable>(tsanPlantedNotify); }
 void plantAroundMutexDestroy() { plantAroundDestroy<PlantedMutex>(tsanPlantedLock); }
 
+// A GObject signal handler of ours (run under GObject's g_closure_invoke) writes
+// what a thread of ours then writes too; `written` is relaxed, so it orders nothing.
+struct PlantedSignal {
+  int value = 0;
+  std::atomic<bool> written{false};
+};
+
+__attribute__((noinline)) void tsanPlantedSignalHandler(GObject*, GParamSpec*, gpointer data) {
+  auto* planted = static_cast<PlantedSignal*>(data);
+  planted->value = 7;
+  planted->written.store(true, std::memory_order_relaxed);
+}
+
+__attribute__((noinline)) void tsanPlantedTouch(PlantedSignal& planted) {
+  while (!planted.written.load(std::memory_order_relaxed)) std::this_thread::yield();
+  planted.value += 1;
+}
+
+void plantAroundSignalHandler() {
+  GObject* object = G_OBJECT(g_object_new(G_TYPE_OBJECT, nullptr));
+  GParamSpec* spec = g_param_spec_boolean("planted", nullptr, nullptr, FALSE, G_PARAM_READWRITE);
+  g_param_spec_ref_sink(spec);
+  PlantedSignal planted;
+  g_signal_connect(object, "notify", G_CALLBACK(tsanPlantedSignalHandler), &planted);
+  std::thread toucher([&] { tsanPlantedTouch(planted); });
+  g_signal_emit_by_name(object, "notify", spec);
+  toucher.join();
+  g_object_unref(object);
+  g_param_spec_unref(spec);
+  std::exit(planted.value == 8 ? 0 : 4);
+}
+
 // The library's side of the report is its copy of the bytes: the stripped
 // libraries show the module, not the call our thread made.
 struct PlantedCall {
@@ -186,6 +221,35 @@ TEST(TsanPlantedRaceTest, ARaceOfOurThreadsAroundALibraryCallIsReportedUnderTheS
   }
 }
 
+// The suppressions of the programs that run WebKit whole, in one file with the
+// common ones as those programs get them; read from the sources, as a death
+// test's child runs the test again under the options its parent set.
+std::string tsanWebKitSuppressions(const gx::test::TempDir& folder, const std::string& extra = "") {
+  const char* sources = std::getenv("TOLVIK_TEST_DATA");
+  const std::string common = std::string(sources ? sources : ".") + "/tsan.supp";
+  const std::string webkit = std::string(sources ? sources : ".") + "/tsan-webkit.supp";
+  auto read = [](const std::string& path) {
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  const std::string lines = read(webkit);
+  if (lines.find("called_from_lib:libgobject-2.0.so.0") == std::string::npos) return "";
+  return folder.write("program.supp", read(common) + lines + extra);
+}
+
+TEST(TsanPlantedRaceTest, ARaceOfOurSignalHandlerAndOurThreadIsReportedUnderTheWebKitSuppressions) {
+  gx::test::TempDir folder;
+  const std::string program = tsanWebKitSuppressions(folder);
+  ASSERT_FALSE(program.empty()) << "tsan-webkit.supp beside tsan.supp, GObject left out by its calls alone";
+  const std::string kept = std::getenv("TSAN_OPTIONS");
+  setenv("TSAN_OPTIONS", ("suppressions=" + program).c_str(), 1);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(plantAroundSignalHandler(), ::testing::ExitedWithCode(kTsanReportedExit),
+              AllOf(HasSubstr("ThreadSanitizer: data race"), HasSubstr("tsanPlantedSignalHandler"),
+                    HasSubstr("tsanPlantedTouch")));
+  setenv("TSAN_OPTIONS", kept.c_str(), 1);
+}
+
 // What a line naming a whole library does: the same race goes silent.
 TEST(TsanPlantedRaceTest, WholeLibraryLinesWouldHideTheSameRace) {
   std::ifstream in(tsanSuppressionsPath());
@@ -200,6 +264,12 @@ TEST(TsanPlantedRaceTest, WholeLibraryLinesWouldHideTheSameRace) {
     SCOPED_TRACE(c.call);
     EXPECT_EXIT(c.plant(), ::testing::ExitedWithCode(0), Not(HasSubstr("tsanPlantedFill")));
   }
+  // GObject named for races: every frame of either stack is matched, and our
+  // handler runs under GObject's closure call.
+  const std::string program = tsanWebKitSuppressions(folder, "\nrace:libgobject-2.0.so.0\n");
+  ASSERT_FALSE(program.empty());
+  setenv("TSAN_OPTIONS", ("suppressions=" + program).c_str(), 1);
+  EXPECT_EXIT(plantAroundSignalHandler(), ::testing::ExitedWithCode(0), Not(HasSubstr("tsanPlantedSignalHandler")));
   setenv("TSAN_OPTIONS", kept.c_str(), 1);
 }
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
 #include <cstring>
 #include <stdexcept>
@@ -225,7 +226,14 @@ bool WsRawServer::produce(std::string& out) {
       if (produced_ >= options_.floodFrames) return false;
       const std::string one = frame(0x81, options_.floodPayload);
       // In batches, so a send call carries many frames.
-      for (int i = 0; i < 4096 && produced_ < options_.floodFrames; ++i, ++produced_) out += one;
+      for (int i = 0; i < 4096 && produced_ < options_.floodFrames; ++i, ++produced_) {
+        out += one;
+        if (!options_.floodNumbered || options_.floodPayload.size() < 10) continue;
+        // The payload ends the frame: its number over its first ten characters.
+        char number[11];
+        std::snprintf(number, sizeof number, "%010zu", produced_);
+        out.replace(out.size() - options_.floodPayload.size(), 10, number);
+      }
       return true;
     }
   }

@@ -20,7 +20,8 @@ namespace gxtest {
 // - kScript: right after the handshake it sends `script`, raw bytes as they are
 //   (see frame() to write them);
 // - kFlood: right after the handshake it sends `floodFrames` text frames that
-//   each hold `floodPayload`, as fast as the client takes them.
+//   each hold `floodPayload`, as fast as the client takes them (with
+//   `floodNumbered`, its first ten characters are the frame's number).
 // It records the status of every close frame the client sends; `onClose` says
 // what it does with the first one.
 class WsRawServer {
@@ -39,6 +40,7 @@ class WsRawServer {
     std::string script;
     size_t floodFrames = 0;
     std::string floodPayload = "abc";
+    bool floodNumbered = false;
     OnClose onClose = OnClose::kAnswer;
     // How the handshake response ends its lines, and its last (empty) line: the
     // library takes LF alone as well as CRLF.

@@ -100,7 +100,9 @@ TEST_F(ButtonTest, PressZoomFollowsThePressedImageAndTheActionFlag) {
     for (int i = 0; i < 6; ++i) frame(0.02f);
     const float expected = c.pressedImage && !c.action ? 1.0f : 1.1f;
     EXPECT_FLOAT_EQ(title->getScaleX(), expected);
-    if (c.pressedImage) EXPECT_FLOAT_EQ(pressed->getScaleY(), expected);
+    if (c.pressedImage) {
+      EXPECT_FLOAT_EQ(pressed->getScaleY(), expected);
+    }
 
     release(240, 160);
     EXPECT_TRUE(normal->isVisible());

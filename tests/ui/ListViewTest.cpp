@@ -183,7 +183,9 @@ TEST_F(ListViewTest, MagneticCentreSnapsTheNearestItemAfterAFling) {
     frames(200);
     ASSERT_FALSE(view->isAutoScrolling());
     ui::Widget* centred = view->getCenterItemInCurrentView();
-    if (c.expectedItem >= 0) EXPECT_EQ(view->getIndex(centred), c.expectedItem);
+    if (c.expectedItem >= 0) {
+      EXPECT_EQ(view->getIndex(centred), c.expectedItem);
+    }
     EXPECT_NEAR(centreInView(view, centred).y, 100, 1e-3);
     scene->removeChild(view);
   }

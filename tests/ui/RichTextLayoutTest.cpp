@@ -368,7 +368,9 @@ TEST_F(RichTextLayoutTest, ElementsStepByTheirAdvanceSoEndingSpacesCount) {
       ASSERT_EQ(one.size(), 1u);
       EXPECT_NEAR(rightEdge(parts[1]), rightEdge(one[0]), 1.0f);
       EXPECT_GE(gapAfter(parts[0], "Rich", parts[1]), 0.5f * space);
-      if (freeMode) EXPECT_NEAR(split->getContentSize().width, whole->getContentSize().width, 1.0f);
+      if (freeMode) {
+        EXPECT_NEAR(split->getContentSize().width, whole->getContentSize().width, 1.0f);
+      }
     }
 
     RichText* markup = RichText::create();

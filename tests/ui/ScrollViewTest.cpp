@@ -230,7 +230,9 @@ TEST_F(ScrollViewTest, EveryScrollAndJumpReachesItsDestination) {
         EXPECT_FLOAT_EQ(view->getInnerContainerPosition().y, expected.y);
         EXPECT_FALSE(view->isAutoScrolling());
         const bool moved = !(expected == origin);
-        if (form < 2 && moved) EXPECT_EQ(std::count(events.begin(), events.end(), 12), 1);
+        if (form < 2 && moved) {
+          EXPECT_EQ(std::count(events.begin(), events.end(), 12), 1);
+        }
         scene->removeChild(view);
       }
     }

@@ -19,6 +19,25 @@
 
 namespace gx {
 
+// Named outside the file's anonymous namespace: SystemFontFaces::Impl holds one,
+// and a unity batch would see a type of external linkage with an internal field.
+struct SystemFontFile {
+  std::string path;
+  int index = 0;
+  bool operator<(const SystemFontFile& o) const { return std::tie(path, index) < std::tie(o.path, o.index); }
+};
+
+// What a (name, language) pair resolves to; fontconfig is asked once per pair.
+struct SystemFontResolution {
+  std::string resourceFont;  // the game's own file, opened through the file utilities
+  SystemFontFile primary;    // fontconfig's best match for the name
+  FcFontSet* sorted = nullptr;  // the fallbacks, best first, with their character sets
+
+  ~SystemFontResolution() {
+    if (sorted) FcFontSetDestroy(sorted);
+  }
+};
+
 namespace {
 
 // Where fontconfig cannot answer.
@@ -64,13 +83,7 @@ FcPattern* makePattern(const std::string& family, const std::string& language) {
   return pattern;
 }
 
-struct FontFile {
-  std::string path;
-  int index = 0;
-  bool operator<(const FontFile& o) const { return std::tie(path, index) < std::tie(o.path, o.index); }
-};
-
-bool fileOf(FcPattern* font, FontFile& out) {
+bool fileOf(FcPattern* font, SystemFontFile& out) {
   FcChar8* file = nullptr;
   if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch || !file) return false;
   int index = 0;
@@ -80,19 +93,8 @@ bool fileOf(FcPattern* font, FontFile& out) {
   return true;
 }
 
-// What a (name, language) pair resolves to; fontconfig is asked once per pair.
-struct Resolution {
-  std::string resourceFont;  // the game's own file, opened through the file utilities
-  FontFile primary;          // fontconfig's best match for the name
-  FcFontSet* sorted = nullptr;  // the fallbacks, best first, with their character sets
-
-  ~Resolution() {
-    if (sorted) FcFontSetDestroy(sorted);
-  }
-};
-
-std::shared_ptr<const Resolution> resolveName(const std::string& fontName, const std::string& language) {
-  static auto* cache = new std::map<std::pair<std::string, std::string>, std::shared_ptr<const Resolution>>();
+std::shared_ptr<const SystemFontResolution> resolveName(const std::string& fontName, const std::string& language) {
+  static auto* cache = new std::map<std::pair<std::string, std::string>, std::shared_ptr<const SystemFontResolution>>();
   const auto key = std::make_pair(fontName, language);
   auto found = cache->find(key);
   const std::string bare = bareFontName(fontName);
@@ -100,14 +102,14 @@ std::shared_ptr<const Resolution> resolveName(const std::string& fontName, const
   const std::string resourceFont = findResourceFont(bare);
   if (found != cache->end() && found->second->resourceFont == resourceFont) return found->second;
 
-  auto resolution = std::make_shared<Resolution>();
+  auto resolution = std::make_shared<SystemFontResolution>();
   resolution->resourceFont = resourceFont;
   resolution->primary.path = access(kFallbackFont, R_OK) == 0 ? kFallbackFont : "";
   if (fontconfigReady()) {
     if (FcPattern* pattern = makePattern(bare, "")) {
       FcResult result = FcResultNoMatch;
       if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
-        FontFile file;
+        SystemFontFile file;
         if (fileOf(match, file)) resolution->primary = file;
         FcPatternDestroy(match);
       }
@@ -129,10 +131,10 @@ std::shared_ptr<const Resolution> resolveName(const std::string& fontName, const
 // parse), until FreeType is shut down.
 struct SystemFaceCache {
   FreeTypeLibrary* library = nullptr;
-  std::map<FontFile, std::shared_ptr<FreeTypeFace>> faces;
+  std::map<SystemFontFile, std::shared_ptr<FreeTypeFace>> faces;
 };
 
-std::shared_ptr<FreeTypeFace> openSystemFace(const FontFile& file) {
+std::shared_ptr<FreeTypeFace> openSystemFace(const SystemFontFile& file) {
   static auto* cache = new SystemFaceCache();
   std::shared_ptr<FreeTypeLibrary> library = FreeTypeLibrary::acquire();
   if (!library) return nullptr;
@@ -153,7 +155,7 @@ bool inRange(char32_t c, char32_t first, char32_t last) { return c >= first && c
 }  // namespace
 
 struct SystemFontFaces::Impl {
-  std::shared_ptr<const Resolution> resolution;
+  std::shared_ptr<const SystemFontResolution> resolution;
   std::shared_ptr<FreeTypeLibrary> library;
   std::vector<std::shared_ptr<FreeTypeFace>> faces;  // opened, the primary first
   std::vector<std::string> files;                    // of the faces, in order
@@ -181,7 +183,7 @@ struct SystemFontFaces::Impl {
       FcCharSet* charset = nullptr;
       if (FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch || !FcCharSetHasChar(charset, c))
         return nullptr;
-      FontFile file;
+      SystemFontFile file;
       const bool opened = fileOf(font, file) && addFace(openSystemFace(file), file.path);
       state = opened ? static_cast<int>(faces.size()) - 1 : -2;
       if (!opened) return nullptr;
@@ -199,7 +201,7 @@ std::unique_ptr<SystemFontFaces> SystemFontFaces::resolve(const std::string& fon
   impl->library = FreeTypeLibrary::acquire();
   if (!impl->library) return nullptr;
   impl->resolution = resolveName(fontName, languageOf(text));
-  const Resolution& resolution = *impl->resolution;
+  const SystemFontResolution& resolution = *impl->resolution;
   if (!resolution.resourceFont.empty()) {
     std::unique_ptr<FreeTypeFace> face = FreeTypeFace::open(resolution.resourceFont);
     impl->addFace(std::shared_ptr<FreeTypeFace>(std::move(face)), resolution.resourceFont);
@@ -210,7 +212,7 @@ std::unique_ptr<SystemFontFaces> SystemFontFaces::resolve(const std::string& fon
   impl->fallbackFace.assign(static_cast<size_t>(fallbacks), -1);
   // Without the named face, the first fallback that opens stands in for it.
   for (int i = 0; impl->faces.empty() && i < fallbacks; ++i) {
-    FontFile file;
+    SystemFontFile file;
     if (fileOf(resolution.sorted->fonts[i], file) && impl->addFace(openSystemFace(file), file.path))
       impl->fallbackFace[static_cast<size_t>(i)] = 0;
   }

@@ -18,8 +18,8 @@ struct TabBarItem {
   std::string image;
   std::string selectedImage;
   // The loaded images, drawn in their own colours; none leaves the renderer the names.
-  ImageRef imageRef;
-  ImageRef selectedImageRef;
+  ImageRef imageRef{};
+  ImageRef selectedImageRef{};
 };
 
 // Children side by side, one shown at a time.

@@ -18,7 +18,7 @@ class WebView;
 
 struct UrlRequest {
   std::string url;
-  std::map<std::string, std::string> headers;  // "Referer" and the like
+  std::map<std::string, std::string> headers{};  // "Referer" and the like
   double timeoutSeconds = 60;
 };
 

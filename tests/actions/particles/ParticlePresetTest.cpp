@@ -90,7 +90,9 @@ TEST_F(ParticlePresetTest, PresetParameters) {
     SCOPED_TRACE(r.name);
     ParticleSystemQuad* s = r.make(r.count);
     ASSERT_NE(s, nullptr);
-    if (r.count > 0) EXPECT_EQ(s->getTotalParticles(), r.count);
+    if (r.count > 0) {
+      EXPECT_EQ(s->getTotalParticles(), r.count);
+    }
     EXPECT_FLOAT_EQ(s->getDuration(), r.duration);
     EXPECT_EQ(s->getEmitterMode(), ParticleSystem::Mode::GRAVITY);
     EXPECT_EQ(s->getGravity(), r.gravity);

@@ -155,7 +155,9 @@ TEST_F(TransitionSetUpTest, ProgressTimersAndTheirPercentages) {
     EXPECT_EQ(timer->getType(), row.type);
     EXPECT_EQ(timer->isReverseDirection(), row.reverse);
     EXPECT_EQ(timer->getPercentage(), row.start);
-    if (row.type == ProgressTimer::Type::BAR) EXPECT_EQ(timer->getMidpoint(), Vec2(0.5f, 0.5f));
+    if (row.type == ProgressTimer::Type::BAR) {
+      EXPECT_EQ(timer->getMidpoint(), Vec2(0.5f, 0.5f));
+    }
     timer->retain();
     frames(11);
     EXPECT_EQ(timer->getPercentage(), row.end);

@@ -41,7 +41,9 @@ class JourneyDisplayEndTest : public ::testing::Test {
     }
     ASSERT_TRUE(game.start(arguments, &why, {"JOURNEY_STREAMED_MUSIC=1"})) << why;
     ASSERT_TRUE(game.waitFor("journey: ready")) << game.log();
-    if (publisher) ASSERT_TRUE(game.waitFor("journey: logging in")) << game.log();
+    if (publisher) {
+      ASSERT_TRUE(game.waitFor("journey: logging in")) << game.log();
+    }
     ASSERT_TRUE(game.waitFor("journey: streamed music true")) << game.log();
     int rate = 0;
     const auto heard = [&] {
@@ -49,9 +51,9 @@ class JourneyDisplayEndTest : public ::testing::Test {
       return samples.size() > static_cast<size_t>(rate) &&
              toneLevel(samples, rate, samples.size() - rate / 2, samples.size()) > 0.1;
     };
-    const auto end = std::chrono::steady_clock::now() + JourneyProgram::kStep;
+    const auto end = std::chrono::steady_clock::now() + kJourneyWait;
     while (!heard() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(50ms);
-    ASSERT_TRUE(heard()) << "the loop plays\n" << game.log();
+    ASSERT_TRUE(heard()) << "waited " << kJourneyWait.count() << " s for the loop to be heard\n" << game.log();
   }
 
   // The end the program went through.
@@ -94,8 +96,8 @@ TEST_F(JourneyDisplayEndTest, TheWindowDestroyedByAnotherClientEndsTheGameWithSt
   if (!started) return;
   JourneyProgram game(desktop);
   ASSERT_NO_FATAL_FAILURE(startPlaying(game));
-  const unsigned long window = desktop.waitForWindow("tolvik", 60s);
-  ASSERT_NE(window, 0u) << game.log();
+  const unsigned long window = desktop.waitForWindow("tolvik", kJourneyWait);
+  ASSERT_NE(window, 0u) << "waited " << kJourneyWait.count() << " s for the window\n" << game.log();
   desktop.destroyWindow(window);
   expectTheOneEnd(game, 0, "tolvik: another program destroyed the window after ");
 }

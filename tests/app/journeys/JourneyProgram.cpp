@@ -155,7 +155,7 @@ bool JourneyProgram::start(const std::string& arguments, std::string* why,
       "XDG_DATA_HOME=" + home_.path() + "data",       "XDG_CONFIG_HOME=" + home_.path() + "config",
       "XDG_CACHE_HOME=" + home_.path() + "cache",     "ALSOFT_CONF=" + home_.path() + "alsoft.conf",
       "ASAN_OPTIONS=detect_leaks=0",                  "DBUS_SESSION_BUS_ADDRESS=" + desktop_.sessionBus(),
-      "DBUS_SYSTEM_BUS_ADDRESS=" + desktop_.systemBus()};
+      "DBUS_SYSTEM_BUS_ADDRESS=" + desktop_.systemBus(), "TOLVIK_LOG_SDK_STATE=1"};
   variables.insert(variables.end(), environment.begin(), environment.end());
   pid_ = spawnJourneyHelper(argv, logPath_, variables);
   if (!pid_) *why = "tolvik did not start";
@@ -172,23 +172,43 @@ int JourneyProgram::runAnother(const std::string& arguments, std::string* output
   return runCommand(command, output);
 }
 
-bool JourneyProgram::waitForCount(const std::string& text, size_t count, Millis limit) {
+::testing::AssertionResult JourneyProgram::waitForCount(const std::string& text, size_t count, Millis limit) {
   const auto end = Clock::now() + limit;
   for (;;) {
     const std::string now = log();
     size_t found = 0;
     for (size_t at = now.find(text); at != std::string::npos; at = now.find(text, at + 1)) ++found;
-    if (found >= count) return true;
+    if (found >= count) return ::testing::AssertionSuccess();
     int status = 0;
-    if (Clock::now() > end || (pid_ && waitpid(pid_, &status, WNOHANG) == pid_)) {
-      if (Clock::now() <= end) pid_ = 0;  // it ended
-      return false;
+    if (pid_ && waitpid(pid_, &status, WNOHANG) == pid_) {
+      pid_ = 0;
+      return ::testing::AssertionFailure() << "the program ended with \"" << text << "\" " << found << " of "
+                                           << count << " times in its log";
+    }
+    if (Clock::now() > end) {
+      return ::testing::AssertionFailure() << "waited " << std::chrono::duration_cast<std::chrono::seconds>(limit).count()
+                                           << " s for \"" << text << "\" " << count << " times in the log, saw it "
+                                           << found;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
 }
 
-bool JourneyProgram::waitFor(const std::string& text, Millis limit) { return waitForCount(text, 1, limit); }
+::testing::AssertionResult JourneyProgram::waitFor(const std::string& text, Millis limit) {
+  return waitForCount(text, 1, limit);
+}
+
+size_t JourneyProgram::sdkSettledAt(int width, int height) const {
+  const std::string text = log(), key = "sdk overlay: ";
+  size_t lines = 0, last = std::string::npos;
+  for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+    ++lines;
+    last = at;
+  }
+  if (last == std::string::npos) return 0;
+  const std::string settled = "settled at " + std::to_string(width) + "x" + std::to_string(height) + "\n";
+  return text.compare(last + key.size(), settled.size(), settled) == 0 ? lines : 0;
+}
 
 std::string JourneyProgram::log() const { return journeyRead(logPath_); }
 

@@ -6,6 +6,8 @@
 // its sound written to a wave file. Its log is read as it grows.
 #include <sys/types.h>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -20,6 +22,10 @@ constexpr const char* kJourneyScheme = "tolvikjourney";
 constexpr const char* kJourneyBusName = "org.tolvik.journey";
 constexpr int kJourneyToneHz = 440;
 constexpr int kJourneyWaveRate = 44100;
+// The one bound of every wait of the journeys, whatever it waits for: generous,
+// as the sanitized program on a loaded two-core machine is slow, and a wait
+// ends as soon as what it waits for is there.
+constexpr std::chrono::seconds kJourneyWait{120};
 
 // The program folder, staged once per test program; empty, or what failed.
 const TempDir& journeyStage(std::string* failure);
@@ -42,13 +48,12 @@ class JourneyPublisher {
 class JourneyProgram {
  public:
   using Millis = std::chrono::milliseconds;
-  static constexpr Millis kStep{std::chrono::seconds(120)};
 
   explicit JourneyProgram(JourneyDesktop& desktop) : desktop_(desktop) {}
   ~JourneyProgram() { kill(); }
 
   // Starts it in a window for `frames` frames with the extra arguments (and
-  // environment entries, "NAME=value").
+  // environment entries, "NAME=value"), its SDK overlay logging its state.
   bool start(const std::string& arguments, std::string* why, const std::vector<std::string>& environment = {});
   // The next start plays the demo's content instead: the build's `tolvik` in
   // its own folder, as `make run` plays it.
@@ -57,15 +62,21 @@ class JourneyProgram {
   // its end; its status and output.
   int runAnother(const std::string& arguments, std::string* output);
 
-  // Waits until the log holds the text (counting from the start); false after the limit.
-  bool waitFor(const std::string& text, Millis limit = kStep);
+  // Waits until the log holds the text (counting from the start); a failure
+  // naming it after the limit, or once the program has ended.
+  ::testing::AssertionResult waitFor(const std::string& text, Millis limit = kJourneyWait);
   // Waits until the text is in the log `count` times.
-  bool waitForCount(const std::string& text, size_t count, Millis limit = kStep);
+  ::testing::AssertionResult waitForCount(const std::string& text, size_t count, Millis limit = kJourneyWait);
+  // Whether the SDK's screens are at rest in a window of that size: the
+  // overlay's last state line says it settled at that size (a frame drew what
+  // the one before drew, with nothing moving). Then the number of state lines
+  // so far, which the next change of state changes; 0 while not at rest.
+  size_t sdkSettledAt(int width, int height) const;
   std::string log() const;
   // "journey: button NAME at X,Y": the point in the window's frame pixels.
   bool buttonAt(const std::string& name, int* x, int* y) const;
   // The exit status once it ended within the limit, else -1 (then it is killed).
-  int waitForExit(Millis limit = kStep);
+  int waitForExit(Millis limit = kJourneyWait);
   void kill();
   pid_t pid() const { return pid_; }
 

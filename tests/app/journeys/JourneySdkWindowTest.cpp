@@ -65,7 +65,7 @@ class JourneySdkTest : public JourneyTest {
         ++n;
       }
     if (n < 5) return false;
-    desktop->click(static_cast<int>(sx / n), static_cast<int>(sy / n));
+    clickAtRest(static_cast<int>(sx / n), static_cast<int>(sy / n));
     return true;
   }
 
@@ -76,22 +76,29 @@ class JourneySdkTest : public JourneyTest {
             static_cast<int>(2 * half * sdkScale), static_cast<int>(2 * half * sdkScale)};
   }
   void tapPage(double x, double y) {
-    desktop->click(client.x + static_cast<int>(x * sdkScale), client.y + static_cast<int>(y * sdkScale));
+    clickAtRest(client.x + static_cast<int>(x * sdkScale), client.y + static_cast<int>(y * sdkScale));
   }
   // The page's width in points at the window's present size.
   double pageWidth() const { return client.width / sdkScale; }
 
-  // The caret shows in the field at `shown` and never in the one at `left`,
-  // over a second and a half (it blinks).
-  bool oneCaret(const std::string& name, double shown, double left) {
-    bool there = false, stray = false;
-    for (int i = 0; i < 15; ++i) {
+  // The caret shows in the field at `shown` and never in the one at `left`:
+  // fifteen looks at least, a tenth of a second apart (it blinks), and on
+  // until the caret has been seen where it belongs.
+  ::testing::AssertionResult oneCaret(const std::string& name, double shown, double left) {
+    bool there = false;
+    const auto end = Clock::now() + kJourneyWait;
+    for (int i = 0; i < 15 || !there; ++i) {
       const ScreenPicture p = shot(name);
       there = there || p.count(sdkArea(155, shown, 6), kCaretBlue.r, kCaretBlue.g, kCaretBlue.b, 60) > 4;
-      stray = stray || p.count(sdkArea(155, left, 6), kCaretBlue.r, kCaretBlue.g, kCaretBlue.b, 60) > 4;
+      if (p.count(sdkArea(155, left, 6), kCaretBlue.r, kCaretBlue.g, kCaretBlue.b, 60) > 4) {
+        return ::testing::AssertionFailure() << "a caret in the field the focus left, look " << i;
+      }
+      if (Clock::now() > end) {
+        return ::testing::AssertionFailure() << "waited " << kJourneyWait.count() << " s for the focused field's caret";
+      }
       std::this_thread::sleep_for(100ms);
     }
-    return there && !stray;
+    return ::testing::AssertionSuccess();
   }
 
   // What another program (xclip) reads from the desktop's clipboard.
@@ -101,18 +108,28 @@ class JourneySdkTest : public JourneyTest {
     return text;
   }
 
-  // The floating button, once it has docked at the right edge (half see-through,
-  // it shows in the colour of what lies under it), opens the user centre (its
-  // purple header).
+  // The floating button, once it has docked at the right edge, opens the user
+  // centre (its purple header). Whole, or half see-through after a while over
+  // whatever the game draws, the button's purple shows as a strong blue.
   void openUserCentre(const JourneyProgram& game, const std::string& shotName) {
-    std::this_thread::sleep_for(2s);
+    ASSERT_TRUE(waitForScreen(shotName + "-button", [&](const ScreenPicture& p) {
+      const ScreenRect area = sdkArea(550, 75);
+      int blue = 0;
+      for (int y = area.y; y < area.y + area.height; ++y)
+        for (int x = area.x; x < area.x + area.width; ++x) {
+          const unsigned char* c = p.at(x, y);
+          blue += c[2] > c[0] + 40 && c[2] > c[1] + 40;
+        }
+      return blue * 2 > area.width * area.height;
+    })) << game.log();
     tapSdk(556, 75);
     ASSERT_TRUE(waitForSdkColour(shotName, 30, 20, kSdkPurple)) << game.log();
   }
 
-  // A drag in the SDK's points.
+  // A drag in the SDK's points, once its screens are at rest.
   void dragSdk(double fromX, double fromY, double toX, double toY) {
     const ScreenRect from = sdkArea(fromX, fromY, 0), to = sdkArea(toX, toY, 0);
+    EXPECT_TRUE(waitForSdkRest()) << "before a drag";
     desktop->drag(from.x, from.y, to.x, to.y);
   }
 
@@ -121,7 +138,7 @@ class JourneySdkTest : public JourneyTest {
   void tapStretched(const JourneyProgram& game, const std::string& name) {
     int x = 0, y = 0;
     ASSERT_TRUE(game.buttonAt(name, &x, &y)) << game.log();
-    desktop->click(client.x + x * client.width / 1136, client.y + y * client.height / 640);
+    clickAtRest(client.x + x * client.width / 1136, client.y + y * client.height / 640);
   }
 
   // The phone, the code it sends and the login, the notice: the chooser shows.
@@ -129,7 +146,8 @@ class JourneySdkTest : public JourneyTest {
     ASSERT_TRUE(focusField(shots + "-1-phone-field", 250, 115)) << game.log();
     desktop->type("13800138000");
     tapSdk(368, 165);
-    ASSERT_TRUE(waitUntil([&] { return publisher.requests().find("Sdkhome/yzm") != std::string::npos; }));
+    ASSERT_TRUE(waitUntil("the code asked for",
+                          [&] { return publisher.requests().find("Sdkhome/yzm") != std::string::npos; }));
     ASSERT_TRUE(focusField(shots + "-2-code-field", 220, 165)) << game.log();
     // The phone field it left keeps no caret.
     EXPECT_TRUE(oneCaret(shots + "-2-one-caret", 165, 115)) << game.log();
@@ -159,10 +177,13 @@ class JourneySdkTest : public JourneyTest {
       return p.count(sdkArea(180, 157, 8), 0, 0, 0, 90) > 10;
     })) << game.log();
     ASSERT_TRUE(clickInk(alert, sdkArea(352, 160, 60), kAlertBlue));
-    // The second row is the new sub-account: logged in with it.
-    ASSERT_TRUE(waitUntil([&] { return publisher.requests().find("loginxiao/addxiaohao") != std::string::npos; }));
+    // The second row is the new sub-account, listed once the alert has gone
+    // (its title's ink lies where the row's does): logged in with it.
+    ASSERT_TRUE(waitUntil("the sub-account added",
+                          [&] { return publisher.requests().find("loginxiao/addxiaohao") != std::string::npos; }));
     ASSERT_TRUE(waitForScreen("subs-8-added", [&](const ScreenPicture& p) {
-      return p.count(sdkArea(200, 147, 30), 51, 51, 51, 60) > 20;
+      return p.count(sdkArea(352, 160, 60), kAlertBlue.r, kAlertBlue.g, kAlertBlue.b, 30) == 0 &&
+             p.count(sdkArea(200, 147, 30), 51, 51, 51, 60) > 20;
     })) << game.log();
     tapSdk(166, 147);
     ASSERT_TRUE(game.waitFor("journey: login callback")) << game.log();
@@ -189,7 +210,7 @@ TEST_F(JourneySdkTest, TheSdkFollowsTheWindowScrollsFromARowAndEscapeGoesBack) {
   for (const auto& [w, h] : {std::pair{800, 450}, std::pair{1600, 900}}) {
     const std::string size = std::to_string(w) + "x" + std::to_string(h);
     SCOPED_TRACE(size);
-    ASSERT_TRUE(resizeTo(w, h)) << client.width << "x" << client.height;
+    ASSERT_TRUE(resizeTo(w, h)) << client.width << "x" << client.height << "\n" << game.log();
     std::string margins;
     EXPECT_TRUE(waitForScreen("size-3-login-" + size, [&](const ScreenPicture& p) {
       return mostly(p, sdkArea(284, 236), kSdkPurple) && panelCentred(p, &margins) &&
@@ -216,10 +237,8 @@ TEST_F(JourneySdkTest, TheSdkFollowsTheWindowScrollsFromARowAndEscapeGoesBack) {
   ASSERT_TRUE(waitForSdkColour("mine-1-button", 550, 75, kFloatingButton)) << game.log();
   tapSdk(556, 75);
   ASSERT_TRUE(waitForSdkColour("mine-2-centre", 30, 20, kSdkPurple)) << game.log();
-  std::this_thread::sleep_for(1s);
   dragSdk(104, 190, 104, 10);  // from 平台币
   dragSdk(300, 222, 300, 60);  // then from 手机绑定
-  std::this_thread::sleep_for(1500ms);
   EXPECT_TRUE(waitForScreen("mine-3-dragged-from-rows", [&](const ScreenPicture& p) {
     // The header has gone up; 实名认证's row sits clear of the tab bar, its
     // title inked, and no form covers the page.
@@ -229,12 +248,12 @@ TEST_F(JourneySdkTest, TheSdkFollowsTheWindowScrollsFromARowAndEscapeGoesBack) {
   EXPECT_EQ(publisher.requests().find("Userexpand/getptblog"), std::string::npos) << "the coin ledger opened";
 
   // Escape closes the user centre; then it is the game's back key.
-  desktop->keys({"Escape"});
+  keysAtRest({"Escape"});
   ASSERT_TRUE(waitForScreen("escape-1-centre-closed",
                             [&](const ScreenPicture& p) { return mostly(p, sdkArea(100, 100, 20), kFirstRun); }))
       << game.log();
   EXPECT_EQ(game.log().find("journey: back key"), std::string::npos) << "the SDK had it";
-  desktop->keys({"Escape"});
+  keysAtRest({"Escape"});
   EXPECT_TRUE(game.waitFor("journey: back key")) << game.log();
 
   // The cash desk: the statistics under it, then at both sizes a pay way tapped.
@@ -243,7 +262,7 @@ TEST_F(JourneySdkTest, TheSdkFollowsTheWindowScrollsFromARowAndEscapeGoesBack) {
   EXPECT_TRUE(waitForScreen("desk-2-statistics-under", [&](const ScreenPicture& p) {
     return everywhere(p, deskMargin(), kDeskBackground, 3);
   })) << "the statistics draw over the desk";
-  desktop->keys({"Escape"});
+  keysAtRest({"Escape"});
   ASSERT_TRUE(waitForScreen("desk-3-closed",
                             [&](const ScreenPicture& p) { return mostly(p, sdkArea(100, 100, 20), kFirstRun); }))
       << game.log();
@@ -251,10 +270,13 @@ TEST_F(JourneySdkTest, TheSdkFollowsTheWindowScrollsFromARowAndEscapeGoesBack) {
     const std::string size = std::to_string(w) + "x" + std::to_string(h);
     SCOPED_TRACE(size);
     ASSERT_TRUE(resizeTo(w, h));
-    std::this_thread::sleep_for(500ms);
     ASSERT_NO_FATAL_FAILURE(tapStretched(game, "Pay"));
+    // The desk with its pay ways in, the first one chosen (its mark in the
+    // right column): a tap on another way now is the player's choice.
     ASSERT_TRUE(waitForScreen("desk-4-" + size, [&](const ScreenPicture& p) {
-      return mostly(p, sdkArea(115, 288), kSdkPurple) && everywhere(p, deskMargin(), kDeskBackground, 3);
+      return mostly(p, sdkArea(115, 288), kSdkPurple) && everywhere(p, deskMargin(), kDeskBackground, 3) &&
+             p.count(sdkArea(525.5 + sdkShiftX / sdkScale, 99, 5), kSdkPurple.r, kSdkPurple.g, kSdkPurple.b, 24) >
+                 20;
     })) << game.log();
     // The WeChat way, in the right column at the window's right edge.
     tapSdk(525.5 + sdkShiftX / sdkScale, 298.5);
@@ -262,7 +284,7 @@ TEST_F(JourneySdkTest, TheSdkFollowsTheWindowScrollsFromARowAndEscapeGoesBack) {
       return p.count(sdkArea(525.5 + sdkShiftX / sdkScale, 298.5, 5), kSdkPurple.r, kSdkPurple.g, kSdkPurple.b,
                      24) > 20;
     })) << game.log();
-    desktop->keys({"Escape"});
+    keysAtRest({"Escape"});
     ASSERT_TRUE(waitForScreen("desk-6-closed-" + size, [&](const ScreenPicture& p) {
       return mostly(p, {client.x + 40, client.y + 40, 100, 100}, kFirstRun);
     })) << game.log();
@@ -290,15 +312,14 @@ TEST_F(JourneySdkTest, TheDemoBuysOnceLoggedInAndShowsTheLoginPanelAgainAfterALo
                              publisher.settingsFile(),
                          &why))
       << why;
+  sdkGame = &game;
   ASSERT_TRUE(game.waitFor("demo: Buy at")) << game.log();
   int buyX = 0, buyY = 0;
   {
     const std::string log = game.log(), key = "demo: Buy at ";
     ASSERT_EQ(std::sscanf(log.c_str() + log.find(key) + key.size(), "%d,%d", &buyX, &buyY), 2) << log;
   }
-  window = desktop->waitForWindow("tolvik", 60s);
-  ASSERT_NE(window, 0u) << game.log();
-  client = desktop->area(window);
+  ASSERT_NO_FATAL_FAILURE(findWindow(game));
   ASSERT_TRUE(waitForSdkColour("demo-1-login", 284, 236, kSdkPurple)) << game.log();
   ASSERT_NO_FATAL_FAILURE(logInByPhone(game, publisher, "demo"));
   ASSERT_NO_FATAL_FAILURE(pickFirstSubAccount("demo-4-chooser-listed"));
@@ -308,9 +329,10 @@ TEST_F(JourneySdkTest, TheDemoBuysOnceLoggedInAndShowsTheLoginPanelAgainAfterALo
   // Buy: the cash desk, its platform coins chosen (the first way, marked at
   // the list's right end), paid; the demo hears the callback.
   // Once the login's window has gone (it fades).
-  std::this_thread::sleep_for(2s);
-  shot("demo-5-game");
-  desktop->click(client.x + buyX, client.y + buyY);
+  ASSERT_TRUE(waitForScreen("demo-5-game", [&](const ScreenPicture& p) {
+    return !mostly(p, sdkArea(284, 236), kSdkPurple) && !mostly(p, sdkArea(283, 283), kSdkPurple);
+  })) << game.log();
+  clickAtRest(client.x + buyX, client.y + buyY);
   ASSERT_TRUE(game.waitFor("demo: buying")) << game.log();
   ASSERT_TRUE(waitForSdkColour("demo-5-desk", 115, 288, kSdkPurple)) << game.log();
   tapSdk(306, 99);
@@ -320,7 +342,10 @@ TEST_F(JourneySdkTest, TheDemoBuysOnceLoggedInAndShowsTheLoginPanelAgainAfterALo
   tapSdk(115, 288);
   ASSERT_TRUE(game.waitFor("demo: purchase callback")) << game.log();
   EXPECT_TRUE(game.waitFor("\"result\": 1")) << "paid\n" << game.log();
-  EXPECT_NE(publisher.requests().find("TtbpayBillion/ttbnew"), std::string::npos) << publisher.requests();
+  // The fake publisher writes what it answered a little after answering it.
+  EXPECT_TRUE(waitUntil("the payment from platform coins asked for",
+                        [&] { return publisher.requests().find("TtbpayBillion/ttbnew") != std::string::npos; }))
+      << publisher.requests();
   EXPECT_EQ(game.log().find("demo: log in first"), std::string::npos) << game.log();
 
   // The user centre: 福利, 礼包 (each switch's choice filled beside its title);
@@ -330,10 +355,8 @@ TEST_F(JourneySdkTest, TheDemoBuysOnceLoggedInAndShowsTheLoginPanelAgainAfterALo
   ASSERT_TRUE(waitForSdkColour("demo-9-welfare", 65, 95, kSdkPurple)) << game.log();
   tapSdk(347, 103);
   ASSERT_TRUE(waitForSdkColour("demo-10-gifts", 307, 95, kSdkPurple)) << game.log();
-  std::this_thread::sleep_for(1s);
   dragSdk(284, 250, 284, 150);
   dragSdk(284, 250, 284, 150);
-  std::this_thread::sleep_for(1500ms);
   constexpr JourneyColour kCopyGrey{170, 170, 170};
   ScreenPicture gifts;
   ASSERT_TRUE(waitForScreen("demo-11-gift-scrolled", [&](const ScreenPicture& p) {
@@ -341,12 +364,13 @@ TEST_F(JourneySdkTest, TheDemoBuysOnceLoggedInAndShowsTheLoginPanelAgainAfterALo
     return p.count(sdkArea(500, 200, 60), kCopyGrey.r, kCopyGrey.g, kCopyGrey.b, 12) > 200;
   })) << "the claimed pack's copy button shows\n" << game.log();
   ASSERT_TRUE(clickInk(gifts, sdkArea(500, 200, 60), kCopyGrey));
-  EXPECT_TRUE(waitUntil([&] { return desktopClipboard() == "CODE-2"; }, 30s)) << desktopClipboard();
+  EXPECT_TRUE(waitUntil("the desktop's clipboard reading CODE-2", [&] { return desktopClipboard() == "CODE-2"; }))
+      << desktopClipboard();
 
   // The guides tab; Escape takes its back button and closes the user centre.
   tapSdk(397.5, 300);
   ASSERT_TRUE(waitForSdkColour("demo-12-guides", 190, 95, kSdkPurple)) << game.log();
-  desktop->keys({"Escape"});
+  keysAtRest({"Escape"});
   ASSERT_TRUE(waitForScreen("demo-13-guides-escaped", [&](const ScreenPicture& p) {
     return p.count(sdkArea(397.5, 290, 8), kTabBlue.r, kTabBlue.g, kTabBlue.b, 40) == 0 &&
            !mostly(p, sdkArea(30, 20), kSdkPurple);
@@ -354,13 +378,15 @@ TEST_F(JourneySdkTest, TheDemoBuysOnceLoggedInAndShowsTheLoginPanelAgainAfterALo
 
   // The mine page, down to its end: "退出登录".
   ASSERT_NO_FATAL_FAILURE(openUserCentre(game, "demo-14-centre"));
-  std::this_thread::sleep_for(1s);
   dragSdk(284, 250, 284, 10);
   dragSdk(284, 250, 284, 10);
-  std::this_thread::sleep_for(1500ms);
+  // Scrolled to its end: the logout button's red title.
+  ASSERT_TRUE(waitForScreen("demo-15-centre-scrolled", [&](const ScreenPicture& p) {
+    return p.count(sdkArea(284, 233, 20), 0xE6, 0x43, 0x40, 40) > 20;
+  })) << game.log();
   tapSdk(284, 233);
   ASSERT_TRUE(game.waitFor("demo: logged out, logging in again")) << game.log();
-  EXPECT_TRUE(waitForSdkColour("demo-15-login-again", 284, 236, kSdkPurple)) << game.log();
+  EXPECT_TRUE(waitForSdkColour("demo-16-login-again", 284, 236, kSdkPurple)) << game.log();
   closeWindow(game);
 }
 
@@ -386,7 +412,8 @@ TEST_F(JourneySdkTest, ALedgerAndTheCashDeskLayOutAgainWhenTheWindowIsResizedWhi
     return mostly(p, pageArea(pageWidth() - 30, 20), kSdkPurple);
   })) << game.log();
   tapPage((pageWidth() - 30) / 6 + 15, 190);
-  ASSERT_TRUE(waitUntil([&] { return publisher.requests().find("Userexpand/getptblog") != std::string::npos; }))
+  ASSERT_TRUE(waitUntil("the coin ledger asked for",
+                        [&] { return publisher.requests().find("Userexpand/getptblog") != std::string::npos; }))
       << publisher.requests();
   // The first row's amount, right-aligned to 26 points from the window's right edge.
   auto amounts = [&](const ScreenPicture& p) {
@@ -397,11 +424,11 @@ TEST_F(JourneySdkTest, ALedgerAndTheCashDeskLayOutAgainWhenTheWindowIsResizedWhi
   EXPECT_TRUE(waitForScreen("ledger-9-narrowed", amounts)) << game.log();
   ASSERT_TRUE(resizeTo(1800, 600));
   EXPECT_TRUE(waitForScreen("ledger-10-wide-again", amounts)) << game.log();
-  desktop->keys({"Escape"});
+  keysAtRest({"Escape"});
   ASSERT_TRUE(waitForScreen("ledger-11-mine-again", [&](const ScreenPicture& p) {
     return mostly(p, pageArea(pageWidth() - 30, 20), kSdkPurple);
   })) << game.log();
-  desktop->keys({"Escape"});
+  keysAtRest({"Escape"});
   ASSERT_TRUE(resizeTo(1136, 640));
   ASSERT_TRUE(waitForScreen("ledger-12-centre-closed",
                             [&](const ScreenPicture& p) { return mostly(p, sdkArea(100, 100, 20), kFirstRun); }))
@@ -421,7 +448,7 @@ TEST_F(JourneySdkTest, ALedgerAndTheCashDeskLayOutAgainWhenTheWindowIsResizedWhi
              mostly(p, pageArea(115, 288), kSdkPurple);
     })) << game.log();
   }
-  desktop->keys({"Escape"});
+  keysAtRest({"Escape"});
   ASSERT_TRUE(resizeTo(1136, 640));
   ASSERT_TRUE(waitForScreen("desk-3-closed",
                             [&](const ScreenPicture& p) { return mostly(p, sdkArea(100, 100, 20), kFirstRun); }))

@@ -45,8 +45,9 @@ TEST_F(JourneyTest, LogInOpenTheUserCentreAndPayByWeChat) {
   desktop->type("13800138000");
   ASSERT_TRUE(waitForScreen("sdk-2-phone-typed", inked(115))) << game.log();
   tapSdk(368, 165);
-  ASSERT_TRUE(waitUntil([&] { return publisher.requests().find("Sdkhome/yzm") != std::string::npos; }))
-      << "the code was asked for\n" << publisher.requests();
+  ASSERT_TRUE(waitUntil("the code asked for",
+                        [&] { return publisher.requests().find("Sdkhome/yzm") != std::string::npos; }))
+      << publisher.requests();
   ASSERT_TRUE(focusField("sdk-3-code-field", 220, 165)) << game.log();
   desktop->type("6061");
   ASSERT_TRUE(waitForScreen("sdk-3-code-typed", inked(165))) << publisher.requests() << game.log();
@@ -137,15 +138,15 @@ TEST_F(JourneyTest, MinimiseRestoreWarnOpenAUrlUseTheConsoleAndRestart) {
   int rate = 0;
   // Waits until the sound written holds at least `seconds` more than `after`.
   auto soundPast = [&](size_t after, double seconds) {
-    return waitUntil(
-        [&] { return game.sound(&rate).size() >= after + static_cast<size_t>(seconds * kJourneyWaveRate); });
+    return waitUntil(std::to_string(seconds) + " s of sound after sample " + std::to_string(after),
+                     [&] { return game.sound(&rate).size() >= after + static_cast<size_t>(seconds * kJourneyWaveRate); });
   };
   ASSERT_TRUE(soundPast(0, 1.5)) << game.log();
   const size_t beforeMinimise = game.sound(&rate).size();
 
   // (d) Minimised by the window manager's key.
   desktop->keys({"Super_L", "h"});
-  ASSERT_TRUE(desktop->waitShown(window, false, 60s));
+  ASSERT_TRUE(desktop->waitShown(window, false, kJourneyWait)) << "waited for the window to be minimised";
   ASSERT_TRUE(game.waitFor("journey: lifecycle 4")) << game.log();
   const size_t minimised = game.sound(&rate).size();
   ASSERT_TRUE(soundPast(minimised, 1.5));
@@ -158,7 +159,7 @@ TEST_F(JourneyTest, MinimiseRestoreWarnOpenAUrlUseTheConsoleAndRestart) {
 
   // Back, as a taskbar brings it.
   desktop->activate(window);
-  ASSERT_TRUE(desktop->waitShown(window, true, 60s));
+  ASSERT_TRUE(desktop->waitShown(window, true, kJourneyWait)) << "waited for the window to be shown again";
   ASSERT_TRUE(game.waitFor("journey: lifecycle 2")) << game.log();
   const size_t restored = game.sound(&rate).size();
   ASSERT_TRUE(soundPast(restored, 1.2));
@@ -193,12 +194,12 @@ TEST_F(JourneyTest, MinimiseRestoreWarnOpenAUrlUseTheConsoleAndRestart) {
   tapButton(game, "Restart");
   ASSERT_TRUE(game.waitForCount("journey: ready", 2)) << game.log();
   ASSERT_NE(game.log().find("journey: run 2"), std::string::npos);
-  EXPECT_EQ(desktop->waitForWindow("tolvik", 10s), window) << "the same window";
+  EXPECT_EQ(desktop->waitForWindow("tolvik", kJourneyWait), window) << "the same window";
   EXPECT_TRUE(waitForScreen("lifecycle-2-restarted", [&](const ScreenPicture& p) {
     return mostly(p, {client.x + 40, client.y + 40, 200, 200}, kSecondRun);
   })) << game.log();
   // The old game's sound ended with it: its device closed, the wave file complete.
-  EXPECT_TRUE(waitUntil([&] { return game.soundClosed(); })) << "the old game's loop plays on";
+  EXPECT_TRUE(waitUntil("the old game's sound device closed", [&] { return game.soundClosed(); }));
   EXPECT_EQ(game.log().find("program 0 failed to link"), std::string::npos) << game.log();
 
   closeWindow(game);
@@ -296,7 +297,7 @@ TEST_F(JourneyTest, TheAlbumAndTheCameraStayAboveTheGameWhenItIsClicked) {
       }
     }
     desktop->click(x, y);
-    return desktop->syncWindowManager(60s);
+    return desktop->syncWindowManager(kJourneyWait);
   };
 
   // The toolkit's window drawn: mostly its light greys and white.
@@ -310,7 +311,7 @@ TEST_F(JourneyTest, TheAlbumAndTheCameraStayAboveTheGameWhenItIsClicked) {
 
   // The album: the chooser over the game, and the game clicked beside it.
   tapButton(game, "Album");
-  const unsigned long chooser = desktop->waitForWindow("选择照片", 60s);
+  const unsigned long chooser = desktop->waitForWindow("选择照片", kJourneyWait);
   ASSERT_NE(chooser, 0u) << game.log();
   ASSERT_TRUE(waitForScreen("chooser-1-shown", drawnIn(chooser))) << game.log();
   ASSERT_TRUE(clickTheGame(chooser)) << game.log();
@@ -326,7 +327,7 @@ TEST_F(JourneyTest, TheAlbumAndTheCameraStayAboveTheGameWhenItIsClicked) {
 
   // The camera, over the middle of the game.
   tapButton(game, "Camera");
-  const unsigned long camera = desktop->waitForWindow("相机", 60s);
+  const unsigned long camera = desktop->waitForWindow("相机", kJourneyWait);
   ASSERT_NE(camera, 0u) << game.log();
   const ScreenRect lens = desktop->area(camera);
   ASSERT_TRUE(waitForScreen("chooser-3-camera", [&](const ScreenPicture& p) {
@@ -354,12 +355,12 @@ TEST_F(JourneyTest, AHugePicturePickedNeverHoldsTheGame) {
   std::ofstream(game.home() + "config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"" << game.home() << "Pictures\"\n";
   ASSERT_NO_FATAL_FAILURE(startGame(game, "--settings " TOLVIK_SETTINGS));
   tapButton(game, "Album 800");
-  const unsigned long chooser = desktop->waitForWindow("选择照片", 60s);
+  const unsigned long chooser = desktop->waitForWindow("选择照片", kJourneyWait);
   ASSERT_NE(chooser, 0u) << game.log();
   const ScreenRect list = desktop->area(chooser);
   desktop->click(list.x + list.width / 2, list.y + 36);
   desktop->keys({"Return"});
-  ASSERT_TRUE(game.waitFor("journey: picture", 240s)) << game.log();
+  ASSERT_TRUE(game.waitFor("journey: picture")) << game.log();
   const std::string log = game.log();
   const std::string longest = lineOf(log, "journey: longest frame ");
   ASSERT_FALSE(longest.empty()) << log;

@@ -147,7 +147,9 @@ TEST_F(SessionScenarioTest, ASubAccountAddedAtTheChooserLogsInAndEveryScreenShow
   login();
   ASSERT_NO_FATAL_FAILURE(submitPhoneLogin());
   ASSERT_TRUE(driver->waitUntil([this] { return driver->find("doCloseBtnClick") || driver->find("大号"); }));
-  if (driver->find("doCloseBtnClick")) ASSERT_TRUE(driver->tap("doCloseBtnClick"));
+  if (driver->find("doCloseBtnClick")) {
+    ASSERT_TRUE(driver->tap("doCloseBtnClick"));
+  }
   ASSERT_TRUE(driver->waitUntil([this] { return driver->find("大号") != nullptr; }));
   ASSERT_TRUE(driver->tap("addSub:"));
   driver->advance(0.5);
@@ -322,7 +324,9 @@ TEST_F(SessionScenarioTest, AGiftCodeIsCopiedAndACommentIsPostedAndLiked) {
   ASSERT_TRUE(driver->waitUntil([&] { return row->like.numberL->text() == "4"; }));
   EXPECT_FALSE(row->like.goodBtn->isEnabled());
   for (const auto& c : world->comments().comments())
-    if (c.id == oldId) EXPECT_EQ(c.likedBy.size(), 1u);
+    if (c.id == oldId) {
+      EXPECT_EQ(c.likedBy.size(), 1u);
+    }
 
   // The sort menu: its list opens below the title row and an option's tap
   // reloads the board in that order.

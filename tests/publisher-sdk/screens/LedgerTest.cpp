@@ -87,8 +87,12 @@ TEST_F(LedgerTest, TabsAndMenuChoosePathAndScreen) {
       EXPECT_EQ(last(), step.want);
       EXPECT_EQ(menuShown(*page), step.menu);
       EXPECT_EQ(page->menuArr, step.options);
-      if (step.menu && action != "open" && action.rfind("option ", 0) != 0) EXPECT_EQ(page->menu().title(), step.options[0]);
-      if (action == "open" && step.menu) EXPECT_EQ(page->menu().title(), step.options[0]);
+      if (step.menu && action != "open" && action.rfind("option ", 0) != 0) {
+        EXPECT_EQ(page->menu().title(), step.options[0]);
+      }
+      if (action == "open" && step.menu) {
+        EXPECT_EQ(page->menu().title(), step.options[0]);
+      }
     }
     // The selected tab again sends nothing.
     const std::size_t before = fake->requestCount();

@@ -107,6 +107,26 @@ TEST_F(PayDeskTest, LoadFillsTheRowsAndSelectsTheFirst) {
   EXPECT_EQ(desk->discountL->text(), "（9.5折）");
 }
 
+// The first way is chosen a pump after the list comes in: a way the player
+// taps in between (a slow machine draws the list and takes the tap before
+// that pump) stays chosen, its mark on and the first's off.
+TEST_F(PayDeskTest, AWayTappedAsTheListComesInStaysChosen) {
+  open("100", false);
+  ASSERT_TRUE(pumpUntil([&] { return desk->dataSource.size() > 0; }));
+  ASSERT_EQ(desk->selectedIndex, -1);
+  kit::View* voucher = desk->tableView->cellForRow(kit::IndexPath{0, 1});
+  ASSERT_NE(voucher, nullptr);
+  kit::UiHost::get().tap(voucher->convertToScreen({voucher->bounds().midX(), voucher->bounds().midY()}));
+  pumpFor(std::chrono::milliseconds(30));
+  EXPECT_EQ(desk->selectedIndex, 1);
+  EXPECT_EQ(desk->payStyle, 4u);
+  auto* first = dynamic_cast<VXPayCell*>(desk->tableView->cellForRow(kit::IndexPath{0, 0}));
+  auto* tapped = dynamic_cast<VXPayCell*>(desk->tableView->cellForRow(kit::IndexPath{0, 1}));
+  ASSERT_TRUE(first && tapped);
+  EXPECT_FALSE(first->statusBtn->isSelected());
+  EXPECT_TRUE(tapped->statusBtn->isSelected());
+}
+
 // A balance past a float's range is no number the desk can show: it shows none.
 TEST_F(PayDeskTest, BalancesPastTheRangeOfAFloatShowAsNone) {
   JsonValue reply = FakePayServer::deskReply(JsonValue::array());
@@ -677,7 +697,9 @@ TEST_F(PayDeskTest, AnEdgeSwipeGoesBackThroughThePagesOwnBackActionOnce) {
     edgeSwipe(game(), 0.7);
     clock->advance(kit::NavigationController::kEdgePanSettleSeconds + 0.01);
     EXPECT_EQ(nav->viewControllers().size(), 1u);
-    if (auto left = weak.lock()) EXPECT_EQ(left->view().superview(), nullptr) << "no second slide";
+    if (auto left = weak.lock()) {
+      EXPECT_EQ(left->view().superview(), nullptr) << "no second slide";
+    }
     EXPECT_TRUE(row.backActionRan());
     if (desk) desk->pause();
     pushed.reset();

@@ -109,7 +109,9 @@ TEST_F(SubAccountsTest, RenamingChecksTheLengthAndReloadsTheList) {
     confirm(*page, row.name);
     settle();
     EXPECT_EQ(requestsTo("Sdkhome/editxiaohao") - before, row.sent ? 1u : 0u);
-    if (!row.sent) EXPECT_EQ(lastToast(page->view()), "请输入有效字符");
+    if (!row.sent) {
+      EXPECT_EQ(lastToast(page->view()), "请输入有效字符");
+    }
   }
   ASSERT_TRUE(pumpUntil([&] { return !page->dataSource.empty() && page->dataSource[1]->nickname == "八个字八个字八个"; }));
   EXPECT_EQ(param(requestsOn("Sdkhome/editxiaohao").back(), "xiaohao"), "sub-b");

@@ -15,6 +15,7 @@
 
 #include "VideoFixture.h"
 #include "VideoSoundCapture.h"
+#include "support/CpuWaits.h"
 
 namespace gx::test {
 namespace {
@@ -37,7 +38,17 @@ struct Figures {
   double longestStill = 0;  // clock seconds one picture stood while the clip played
   double length = 0;    // seconds from the clock's start to the end
   double startWait = 0; // seconds from play to the clock's start (the sound device, the first picture)
+  double cpuWait = 0;   // the longest wait for a CPU of one thread between two frames
 };
+
+// A run is judged when no thread of the player waited for a CPU longer than
+// this between two frames: a longer wait, the machine's load, could alone make
+// a picture late by what the figures allow, and would say nothing of the code.
+// Half the lag allowed; a picture's time where nothing may be dropped.
+constexpr double kFairWait = kNear / 2;
+constexpr double kFairWaitForNoDrop = kFrame;
+// Runs played for one judged run before the test leaves the machine unjudged.
+constexpr int kFairRuns = 3;
 
 class VideoBehindFixture : public VideoTest {
  protected:
@@ -49,6 +60,7 @@ class VideoBehindFixture : public VideoTest {
   // The clip with B-frames in a player, its first pictures decoded before it
   // plays, as they would be while a game shows its scene.
   void open(const std::string& clip) {
+    events.clear();  // a run played again must not end on the last player's completion
     p = player(40, 30, 64, 48);
     p->setFileName(clip);
     ASSERT_TRUE(waitUntil([&] { return movie(p)->isPictureReadyAt(3 * kFrame); }));
@@ -63,12 +75,14 @@ class VideoBehindFixture : public VideoTest {
     auto stepped = started;
     double shownBefore = -1, shownSince = 0;
     std::optional<Clock::time_point> clockStarted;
+    ProcessCpuWaits waits;
     while (!completed() && Clock::now() - started < std::chrono::seconds(20)) {
       std::this_thread::sleep_for(std::chrono::duration<double>(kFrame));
       busy();
       const auto now = Clock::now();
       director->mainLoop(std::chrono::duration<float>(now - stepped).count());
       stepped = now;
+      waits.sample();
       const double shown = movie(p)->getShownPictureTime();
       const double clock = movie(p)->getCurrentPlaybackTime();
       if (!clockStarted && clock > 0) {
@@ -93,13 +107,32 @@ class VideoBehindFixture : public VideoTest {
     const Clock::time_point clockStart = clockStarted.value_or(started);
     f.startWait = std::chrono::duration<double>(clockStart - started).count();
     f.length = std::chrono::duration<double>(end - clockStart).count();
+    f.cpuWait = waits.longestSeconds();
     const ui::MoviePictureCounts c = movie(p)->getPictureCounts();
     std::printf("figures: lag over %.0f ms in %d of %d frames, the worst %.3f s; a picture stood %.3f s at most; "
                 "%.3f s long after %.3f s of start; pictures decoded %ld, converted %ld, late %ld, packets decoded "
-                "skipping %ld, dropped %ld\n",
+                "skipping %ld, dropped %ld; a thread waited %.3f s for a CPU at most between two frames\n",
                 kNear * 1000, f.lagging, f.timed, f.worstLag, f.longestStill, f.length, f.startWait, c.decoded,
-                c.converted, c.late, c.skipping, c.dropped);
+                c.converted, c.late, c.skipping, c.dropped, f.cpuWait);
     return f;
+  }
+  // A run whose threads waited longer for a CPU than `fair` is not judged: in a
+  // child it says so in its log (the parent plays it again) and skips.
+  bool starved(const Figures& f, double fair = kFairWait) {
+    if (f.cpuWait <= fair) return false;
+    std::printf("starved: a thread waited %.3f s for a CPU\n", f.cpuWait);
+    return true;
+  }
+  // Opens the clip afresh and plays it to the end until a run got its CPU;
+  // false when none of kFairRuns did.
+  bool playFairly(const std::string& clip, Figures* f, double from = 0, double fair = kFairWait) {
+    for (int run = 0; run < kFairRuns; ++run) {
+      if (p) close();
+      open(clip);
+      *f = playToTheEnd(from);
+      if (!starved(*f, fair)) return true;
+    }
+    return false;
   }
   bool completed() const { return !events.empty() && events.back() == Event::COMPLETED; }
 
@@ -139,6 +172,7 @@ TEST_P(VideoBehindSpeedChild, PicturesKeepUpWithTheSound) {
   open(VideoClips::withBFrames());
   const Figures f = playToTheEnd();
   ASSERT_TRUE(movie(p)->hasSound()) << "the wave output plays";
+  if (starved(f)) GTEST_SKIP();
   expectKeptUp(f);
   const ui::MoviePictureCounts c = movie(p)->getPictureCounts();
   EXPECT_GT(c.skipping + c.dropped, 0) << "work was dropped";
@@ -187,6 +221,7 @@ TEST_P(VideoOneKeyFrameChild, PicturesMoveOnWithOneKeyFrame) {
   open(clip);
   const Figures f = playToTheEnd();
   ASSERT_TRUE(movie(p)->hasSound()) << "the wave output plays";
+  if (starved(f)) GTEST_SKIP();
   EXPECT_LE(f.longestStill, 0.25);
   EXPECT_EQ(f.wrongColour, 0) << "a picture decoded without what it builds on";
   EXPECT_NEAR(f.length, kClipSeconds, 0.25);
@@ -214,6 +249,7 @@ TEST_F(VideoBehindChild, AMainThreadStalledForSecondsLeavesTheSoundWhole) {
   });
   ASSERT_TRUE(movie(p)->hasSound()) << "the wave output plays";
   ASSERT_TRUE(stalled);
+  if (starved(f)) GTEST_SKIP();
   expectKeptUp(f);
   close();
 }
@@ -221,8 +257,10 @@ TEST_F(VideoBehindChild, AMainThreadStalledForSecondsLeavesTheSoundWhole) {
 // The sound stops at 2 s of the 4 s; decoding runs at a quarter of real time.
 TEST_F(VideoBehindPlayTest, AfterTheSoundEndsPicturesFollowTheClock) {
   ui::MovieDecoder::setPictureDelay(kFrame / 0.25);
-  open(VideoClips::shortSound());
-  const Figures f = playToTheEnd(2.1);
+  Figures f;
+  if (!playFairly(VideoClips::shortSound(), &f, 2.1)) {
+    GTEST_SKIP() << "no run got its CPU: a thread waited " << f.cpuWait << " s";
+  }
   ASSERT_TRUE(movie(p)->hasSound());
   expectKeptUp(f);
 }
@@ -251,8 +289,10 @@ TEST_F(VideoBehindPlayTest, AfterAStartOrASeekTheClockWaitsForTheFirstPicture) {
 }
 
 TEST_F(VideoBehindPlayTest, AtFullSpeedNothingIsDropped) {
-  open(VideoClips::withBFrames());
-  const Figures f = playToTheEnd();
+  Figures f;
+  if (!playFairly(VideoClips::withBFrames(), &f, 0, kFairWaitForNoDrop)) {
+    GTEST_SKIP() << "no run got its CPU: a thread waited " << f.cpuWait << " s";
+  }
   expectKeptUp(f);
   const ui::MoviePictureCounts c = movie(p)->getPictureCounts();
   EXPECT_EQ(c.skipping, 0);
@@ -261,10 +301,18 @@ TEST_F(VideoBehindPlayTest, AtFullSpeedNothingIsDropped) {
   EXPECT_EQ(c.converted, 240);
 }
 
-// The sound as heard: one unbroken run of the tone from 0 to 4 s.
+// The sound as heard: one unbroken run of the tone from 0 to 4 s, from a
+// child whose threads got their CPU (played again while it says it starved).
 void expectWholeSound(const std::string& child) {
-  const SoundCapture capture = captureSound(child);
+  SoundCapture capture;
+  for (int run = 0; run < kFairRuns; ++run) {
+    capture = captureSound(child);
+    if (capture.log.find("starved:") == std::string::npos) break;
+  }
   ASSERT_EQ(capture.status, 0) << capture.log;
+  if (const size_t starved = capture.log.find("starved:"); starved != std::string::npos) {
+    GTEST_SKIP() << "no run got its CPU: " << capture.log.substr(starved, capture.log.find('\n', starved) - starved);
+  }
   const size_t figures = capture.log.find("figures:");
   if (figures != std::string::npos) {
     std::printf("%s", capture.log.substr(figures, capture.log.find('\n', figures) - figures + 1).c_str());

@@ -70,7 +70,9 @@ class VideoClockTest : public VideoTest {
       realFrame();
       checkClockSince(asked(), at);
       const double clock = m->getCurrentPlaybackTime();
-      if (clock <= decoded) EXPECT_EQ(frameAt(kMidX, kMidY), pictureDue(clock)) << "at " << clock << " s";
+      if (clock <= decoded) {
+        EXPECT_EQ(frameAt(kMidX, kMidY), pictureDue(clock)) << "at " << clock << " s";
+      }
     }
   }
   void checkClockSince(double asked, Clock::time_point at) {

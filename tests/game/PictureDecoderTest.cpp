@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/PictureDecoder.h"
@@ -247,6 +248,9 @@ TEST(PictureDecoder, PicksInARowShareOneThreadAndOnlyTheLastIsDecoded) {
   const std::string path = folder.path() + "large.png";
   ASSERT_TRUE(writeTwoColourPng(path, 4096, 4096, kRed, kBlue));
   host::pumpToolkit();  // whatever the pump starts, before counting
+  // ThreadSanitizer's runtime starts a thread of its own with the process's
+  // second thread: let it start here, not in the count.
+  std::thread([] {}).join();
   const size_t before = threadCount();
   constexpr int kPicks = 20;
   std::vector<std::string> answers(kPicks);

@@ -117,8 +117,11 @@ TEST_F(WebSocketTest, SendOutsideOpenIsIgnoredAndCloseAsyncActsOnce) {
   ASSERT_TRUE(openSocket(ws, delegate, urlOf(server)));
   ws.closeAsync();
   ws.closeAsync();
-  EXPECT_EQ(ws.getReadyState(), WebSocket::State::CLOSING);
-  ws.send(std::string("late"));  // CLOSING: ignored
+  // The network thread may end the handshake with the loopback server before
+  // this thread looks again: closing or closed, never open.
+  const WebSocket::State afterClose = ws.getReadyState();
+  EXPECT_TRUE(afterClose == WebSocket::State::CLOSING || afterClose == WebSocket::State::CLOSED);
+  ws.send(std::string("late"));  // CLOSING or CLOSED: ignored
   ASSERT_TRUE(framesUntil([&] { return delegate.count("close") == 1; }));
   settle();
   EXPECT_EQ(ws.getReadyState(), WebSocket::State::CLOSED);

@@ -104,9 +104,9 @@ TEST(FxMotionArchetypeTest, MalformedMotionsFail) {
   };
   for (const auto& c : cases) {
     MotionArchetype m;
-    testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStdout();
     EXPECT_FALSE(fxBake(m, c.keys, c.maxKeyFrame, c.type)) << c.keys << " " << c.type;
-    testing::internal::GetCapturedStdout();
+    ::testing::internal::GetCapturedStdout();
   }
   MotionArchetype longest;
   EXPECT_TRUE(fxBake(longest, R"({"index":1,"isLineTween":true})", 18000, "DownRadius"));
@@ -115,9 +115,9 @@ TEST(FxMotionArchetypeTest, MalformedMotionsFail) {
 
 TEST(FxMotionArchetypeTest, FrameWithoutARootKeepsThePreviousParameter) {
   // (t - 2)(t - 3)(t - 4): three real roots, none in [0, 1].
-  testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStdout();
   EXPECT_EQ(fx::solveMotionParameter(1.0f, -9.0f, 26.0f, -24.0f, 0.25f), 0.25f);
-  const std::string out = testing::internal::GetCapturedStdout();
+  const std::string out = ::testing::internal::GetCapturedStdout();
   EXPECT_NE(out.find("erorr: 2.000000, 4.000000, 3.000000"), std::string::npos) << out;
   // (t - 0.5)(t - 3)(t - 4) has one in range.
   EXPECT_NEAR(fx::solveMotionParameter(1.0f, -7.5f, 15.5f, -6.0f, 0.25f), 0.5f, 1e-3f);

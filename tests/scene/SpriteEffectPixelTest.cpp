@@ -20,7 +20,7 @@ constexpr int kTarget = 64;
 constexpr int kLow = 24, kHigh = 40;
 constexpr float kGlowSize = 6;
 
-const Rgba kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255};
+const Rgba kSpriteBlue{0, 0, 255, 255}, kSpriteGreen{0, 255, 0, 255};
 
 class SpriteEffectPixelTest : public SpriteTest {
  protected:
@@ -43,7 +43,7 @@ class SpriteEffectPixelTest : public SpriteTest {
     Bytes bytes;
     for (int y = 0; y < 16; ++y)
       for (int x = 0; x < 32; ++x) {
-        const Rgba p = x < 16 ? kBlue : kGreen;
+        const Rgba p = x < 16 ? kSpriteBlue : kSpriteGreen;
         bytes.insert(bytes.end(), {p.r, p.g, p.b, p.a});
       }
     auto* image = new Image();
@@ -114,7 +114,7 @@ TEST_F(SpriteEffectPixelTest, EveryGlowKindShowsItsColourAroundThePictureAndNoth
     render(sprite, c.blackGlow ? grey : Rgba{0, 0, 0, 255});
     // Inside, at all four edges and the centre.
     for (const Vec2& p : {Vec2(kLow, 32), Vec2(kHigh - 1, 32), Vec2(32, kLow), Vec2(32, kHigh - 1), Vec2(32, 32)})
-      EXPECT_TRUE(near(context.pixel(int(p.x), int(p.y)), kBlue)) << "inside at " << p.x << ", " << p.y;
+      EXPECT_TRUE(near(context.pixel(int(p.x), int(p.y)), kSpriteBlue)) << "inside at " << p.x << ", " << p.y;
     // The first pixel of the margin on each side.
     for (const Vec2& p : {Vec2(kLow - 1, 32), Vec2(kHigh, 32), Vec2(32, kLow - 1), Vec2(32, kHigh)}) {
       const Rgba m = context.pixel(int(p.x), int(p.y));

@@ -27,6 +27,11 @@ const char* const kLuaGLConstants =
 
 void LuaGLPixelTest::SetUp() {
   ASSERT_TRUE(context.ok()) << context.error();
+  // Programs an earlier test built without this context (a scripted sprite under the
+  // silent render backend) name nothing here: every one is built again in it.
+  DrawPrimitives::free();
+  GLProgramStateCache::destroyInstance();
+  GLProgramCache::destroyInstance();
   gl::setApi(nullptr);
   GL::invalidateStateCache();
   RenderState::initialize();

@@ -31,7 +31,7 @@ const char* const kProgressClasses[] = {"ProgressTimer", "ProtectedNode"};
 const char* const kRenderTextureClasses[] = {"RenderTexture"};
 const char* const kCameraClasses[] = {"Camera", "CameraBackgroundBrush", "CameraBackgroundDepthBrush",
                                       "CameraBackgroundColorBrush", "CameraBackgroundSkyBoxBrush"};
-const char* const kGridClasses[] = {"GridBase", "Grid3D", "TiledGrid3D"};
+const char* const kGridBaseClasses[] = {"GridBase", "Grid3D", "TiledGrid3D"};
 const char* const kMaterialClasses[] = {"GLProgramCache", "RenderState", "Pass", "Technique", "Material"};
 const char* const kPlatformClasses[] = {"Device", "Application", "GLViewImpl"};
 
@@ -115,7 +115,7 @@ TEST_F(SceneServicesTest, CameraScriptCallsEveryRegisteredName) {
 }
 
 TEST_F(SceneServicesTest, GridScriptCallsEveryRegisteredName) {
-  EXPECT_EQ(uncalledAfter("grid.lua", kGridClasses, 3), "");
+  EXPECT_EQ(uncalledAfter("grid.lua", kGridBaseClasses, 3), "");
 }
 
 TEST_F(SceneServicesTest, MaterialScriptCallsEveryRegisteredName) {

@@ -4,6 +4,7 @@
 // nested layouts; a script that takes over a layout's enter and exit.
 #include "base/EventListenerFocus.h"
 #include "base/ScriptEngineManager.h"
+#include "scene/DrawNode.h"
 #include "support/RecordingScriptEngine.h"
 #include "ui/Box.h"
 #include "WidgetFixture.h"

@@ -9,6 +9,7 @@
 
 #include "actions/particles/ParticlePresets.h"
 #include "ParticleQuadSupport.h"
+#include "renderer/TextureAtlas.h"
 #include "scene/DrawnNodeTestSupport.h"
 
 namespace gx::test {

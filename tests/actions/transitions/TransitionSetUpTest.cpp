@@ -3,6 +3,7 @@
 // progress timer.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "TransitionTestSupport.h"

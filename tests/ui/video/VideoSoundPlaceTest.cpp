@@ -21,7 +21,7 @@ using Event = VideoPlayer::VideoEvent;
 using State = ui::MoviePlayerController::PlaybackState;
 using Clock = std::chrono::steady_clock;
 
-constexpr double kFrame = 1.0 / 30;
+constexpr double kClipFrame = 1.0 / 30;
 // A frame's picture is checked when every picture up to its clock was decoded
 // before it ran: six pictures ahead fit the decoder's queue of eight.
 constexpr double kReadyAhead = 0.1;
@@ -57,7 +57,7 @@ class VideoSoundPlaceChild : public VideoTest {
       SCOPED_TRACE(::testing::Message() << "asked " << last.asked << ", clock " << clock << ", " << since
                                         << " s since the command");
       EXPECT_GE(clock, last.asked - 1e-3);
-      EXPECT_LE(clock - last.asked, since + kFrame);
+      EXPECT_LE(clock - last.asked, since + kClipFrame);
       ++playingFrames;
       // A command made in the frame after the player's tick leaves its picture for the next frame.
       if (!checkPictures || !ready || clock > readyUpTo || commands != commandsBefore || m->getShownPictureTime() < 0) {
@@ -160,14 +160,14 @@ TEST_F(VideoSoundPlaceChild, CommandsStartWhereAsked) {
 TEST_F(VideoSoundPlaceChild, ADecoderJustUnderRealTimeKeepsTheSoundAndThePictures) {
   if (!capturingSound()) GTEST_SKIP() << "run by VideoSoundPlaceTest";
   playToWaveOutput();
-  ui::MovieDecoder::setPictureDelay(0.3 * kFrame);
-  ui::MovieDecoder::setConversionDelay(0.9 * kFrame);
+  ui::MovieDecoder::setPictureDelay(0.3 * kClipFrame);
+  ui::MovieDecoder::setConversionDelay(0.9 * kClipFrame);
   // Pictures are passed over here: the one shown may be older than the one due.
   checkPictures = false;
   p = player(40, 30, 64, 48);
   p->setFileName(VideoClips::rising());
   // The queues fill before the start, as they would while a game shows its scene.
-  ASSERT_TRUE(waitUntil([&] { return movie(p)->isPictureReadyAt(6.5 * kFrame); }));
+  ASSERT_TRUE(waitUntil([&] { return movie(p)->isPictureReadyAt(6.5 * kClipFrame); }));
   p->play();
   command(0);
   int timed = 0, lagging = 0;
@@ -239,35 +239,35 @@ TEST(VideoSoundPlaceTest, StopThenPlayAndSeeksStartTheSoundWithinAFrameOfTheTime
   const std::vector<HeardStretch> heard = heardIn("CommandsStartWhereAsked", &capture);
   ASSERT_EQ(capture.status, 0) << capture.log;
   // A run goes on across a pause and its resume; each new one starts where the clip's time jumped.
-  const std::vector<HeardStretch> runs = joinedRuns(heard, kFrame);
+  const std::vector<HeardStretch> runs = joinedRuns(heard, kClipFrame);
   std::printf("%s", describe(runs).c_str());
   // The start, stop then play, the resume after the seek while paused, the seek
   // after the busy frame, the seek while playing.
   const std::vector<double> asked = {0, 0, 4.0, 2.0, 5.0};
   ASSERT_EQ(runs.size(), asked.size()) << describe(runs);
   for (size_t i = 0; i < asked.size(); ++i) {
-    EXPECT_NEAR(runs[i].clipFrom, asked[i], kFrame) << "run " << i << "\n" << describe(runs);
+    EXPECT_NEAR(runs[i].clipFrom, asked[i], kClipFrame) << "run " << i << "\n" << describe(runs);
   }
   // Each run lasts until the next command: 1 s, 1 s, 4 to over 4.6 s, 2 to 2.6 s, to the end.
   EXPECT_GE(runs[0].clipTo, 1.0);
   EXPECT_GE(runs[1].clipTo, 1.0);
   EXPECT_GE(runs[2].clipTo, 4.6);
   EXPECT_GE(runs[3].clipTo, 2.6);
-  EXPECT_GE(runs[4].clipTo, 6.0 - kFrame);
+  EXPECT_GE(runs[4].clipTo, 6.0 - kClipFrame);
 }
 
 TEST(VideoSoundPlaceTest, ADecoderJustUnderRealTimeKeepsAllItsSound) {
   SoundCapture capture;
   const std::vector<HeardStretch> heard = heardIn("ADecoderJustUnderRealTimeKeepsTheSoundAndThePictures", &capture);
   ASSERT_EQ(capture.status, 0) << capture.log;
-  const std::vector<HeardStretch> runs = joinedRuns(heard, kFrame);
+  const std::vector<HeardStretch> runs = joinedRuns(heard, kClipFrame);
   // The child's figures, for the record.
   const size_t figures = capture.log.find("picture lag");
   if (figures != std::string::npos) std::printf("%s", capture.log.substr(figures, capture.log.find('\n', figures) - figures + 1).c_str());
   // One run from the start to the end, no stretch of it passed over.
   ASSERT_EQ(runs.size(), 1u) << describe(runs);
-  EXPECT_NEAR(runs[0].clipFrom, 0, kFrame);
-  EXPECT_NEAR(runs[0].clipTo, 6.0, kFrame);
+  EXPECT_NEAR(runs[0].clipFrom, 0, kClipFrame);
+  EXPECT_NEAR(runs[0].clipTo, 6.0, kClipFrame);
   EXPECT_GE(heardSeconds(heard), 0.95 * 6.0) << describe(heard);
 }
 
@@ -275,10 +275,10 @@ TEST(VideoSoundPlaceTest, SoundThatStartsLateStartsAtItsTime) {
   SoundCapture capture;
   const std::vector<HeardStretch> heard = heardIn("SoundThatStartsLateWaitsForItsTime", &capture);
   ASSERT_EQ(capture.status, 0) << capture.log;
-  const std::vector<HeardStretch> runs = joinedRuns(heard, kFrame);
+  const std::vector<HeardStretch> runs = joinedRuns(heard, kClipFrame);
   ASSERT_EQ(runs.size(), 1u) << describe(runs);
-  EXPECT_NEAR(runs[0].clipFrom, 0.5, kFrame);
-  EXPECT_NEAR(runs[0].clipTo, 2.0, kFrame);
+  EXPECT_NEAR(runs[0].clipFrom, 0.5, kClipFrame);
+  EXPECT_NEAR(runs[0].clipTo, 2.0, kClipFrame);
 }
 
 }  // namespace

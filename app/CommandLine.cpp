@@ -63,6 +63,11 @@ bool parseCommandLine(int argc, char** argv, CommandLine* options) {
     if (std::strcmp(argv[i], "--frames") == 0) {
       if (i + 1 >= argc || !parseCount(argv[i + 1], &options->frames)) return false;
       ++i;
+    } else if (std::strcmp(argv[i], "--settle") == 0) {
+      if (i + 1 >= argc || !parseCount(argv[i + 1], &options->settleSeconds) ||
+          options->settleSeconds > CommandLine::kMaxSettleSeconds)
+        return false;
+      ++i;
     } else if (std::strcmp(argv[i], "--window") == 0) {
       options->window = true;
     } else if (std::strcmp(argv[i], "--stats") == 0) {
@@ -96,10 +101,11 @@ bool parseCommandLine(int argc, char** argv, CommandLine* options) {
 void printUsage() {
   std::fprintf(stderr,
                "usage: tolvik [--frames N] [--window] [--stats] [--settings FILE] [--publisher-sdk FILE] [--screenshot FILE]"
-               " [--tap X,Y@FRAME]... [URL]"
-               "  (N from 0 to %ld; X,Y in frame pixels from the top left, FRAME from 1 to N; URL of one of the"
-               " game's schemes)\n",
-               CommandLine::kMaxFrames);
+               " [--tap X,Y@FRAME]... [--settle SECONDS] [URL]"
+               "  (N from 0 to %ld; X,Y in frame pixels from the top left, FRAME from 1 to N; SECONDS up to %ld, the"
+               " most the run goes on after N frames for the publisher SDK's screens to come to rest; URL of one of"
+               " the game's schemes)\n",
+               CommandLine::kMaxFrames, CommandLine::kMaxSettleSeconds);
 }
 
 }  // namespace tolvik

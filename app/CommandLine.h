@@ -1,7 +1,7 @@
 #pragma once
 // The program's command line: "--frames N", "--window", "--stats", "--settings
 // FILE", "--publisher-sdk FILE", "--screenshot FILE", "--tap X,Y@FRAME"
-// (repeatable) and at most one URL to open the game with.
+// (repeatable), "--settle SECONDS" and at most one URL to open the game with.
 #include <string>
 #include <vector>
 
@@ -16,7 +16,11 @@ struct TapOption {
 
 struct CommandLine {
   static constexpr long kMaxFrames = 100000000;
+  static constexpr long kMaxSettleSeconds = 3600;
   long frames = 60;
+  // After the frames, frames go on until the publisher SDK's screens are at
+  // rest, at most this long (seconds of the wall clock); 0: no more frames.
+  long settleSeconds = 0;
   bool window = false;
   bool stats = false;
   std::string screenshot = "tolvik-screenshot.png";

@@ -1,7 +1,8 @@
 // Entry point of the client: reads the settings file, launches the application
 // over the host layer (headless by default, a window with --window), runs a
-// number of frames (optionally tapping the view), writes a screenshot of the
-// last one and prints a one-line summary. The status is 1 when the screenshot could
+// number of frames (optionally tapping the view, optionally going on until the
+// publisher SDK's screens are at rest), writes a screenshot of the last one and
+// prints a one-line summary. The status is 1 when the screenshot could
 // not be written or an entry script (Agent, CodeRename, Main) failed. Closing
 // the window, another program destroying it, SIGINT and SIGTERM end the run
 // early without a screenshot, and with status 0; the X display going away ends
@@ -267,13 +268,24 @@ int main(int argc, char** argv) {
 
   // Exactly `frames` frames, each one fixed step headless; the picture is the
   // last one's, read back as it completes, so nothing of the scene runs after it.
+  // With --settle, frames go on until one finds the SDK's screens at rest (a
+  // page that loads, a transition: on the wall clock, however fast the frames).
   FrameRunner runner(gx::DirectorCaller::sharedDirectorCaller(), options.taps);
   const auto started = std::chrono::steady_clock::now();
   LastFrameCapture capture;
+  bool unsettled = false;
   if (options.frames > 0) {
     runner.runTo(options.frames - 1);
-    if (!runner.stopped()) capture.arm();
-    runner.runTo(options.frames);
+    const auto settleBy = std::chrono::steady_clock::now() + std::chrono::seconds(options.settleSeconds);
+    for (;;) {
+      if (!runner.stopped()) capture.arm();
+      runner.runTo(runner.ran() + 1);
+      if (options.settleSeconds == 0 || runner.stopped() || tolvik::publisherSdkAtRest()) break;
+      if (std::chrono::steady_clock::now() >= settleBy) {
+        unsettled = true;
+        break;
+      }
+    }
   }
   capture.disarm();
   const long frames = runner.ran();
@@ -302,12 +314,15 @@ int main(int argc, char** argv) {
                                                                              : "the window closed";
     std::printf("tolvik: %s after %ld frames%s\n", how, frames, displayLost ? "; status 1" : "");
   }
+  if (unsettled) std::printf("tolvik: the SDK's screens did not come to rest within %ld s; status 1\n", options.settleSeconds);
   std::fflush(stdout);
   // The scripts' own error handler has shown what went wrong; this says which.
   const std::string failedEntries = failedEntryModuleList();
   endProgram();
   if (!failedEntries.empty()) std::fprintf(stderr, "tolvik: %s failed\n", failedEntries.c_str());
-  // A run that could not write its screenshot or start its scripts, or whose
-  // display went away, does not report success.
-  return (savedPath.empty() && options.frames > 0 && !endedEarly) || !failedEntries.empty() || displayLost ? 1 : 0;
+  // A run that could not write its screenshot, start its scripts or come to
+  // rest, or whose display went away, does not report success.
+  return (savedPath.empty() && options.frames > 0 && !endedEarly) || !failedEntries.empty() || displayLost || unsettled
+             ? 1
+             : 0;
 }

@@ -50,6 +50,9 @@ struct SdkMirror {
   bool redrawOwed = false;  // a redraw of everything came while the view was hidden
   double parentHeight = -1, originX = 0, originY = 0;
   std::string contentKey;
+  // The images the key names by their address, held so that no newer image
+  // takes an address the key still names (a web page's copies come and go).
+  std::shared_ptr<const void> contentImage, contentButtonImage;
   std::vector<std::unique_ptr<SdkMirror>> children;
 };
 

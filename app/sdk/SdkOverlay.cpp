@@ -15,8 +15,10 @@
 #include "publisher-sdk/platform/Clock.h"
 #include "publisher-sdk/platform/Host.h"
 #include "publisher-sdk/platform/kit/Animation.h"
+#include "publisher-sdk/platform/kit/EmbeddedWebView.h"
 #include "publisher-sdk/platform/kit/UiHost.h"
 #include "publisher-sdk/platform/kit/View.h"
+#include "publisher-sdk/platform/kit/ViewController.h"
 #include "publisher-sdk/platform/kit/Window.h"
 #include "scene/ClippingNode.h"
 #include "scene/ClippingRectangleNode.h"
@@ -206,12 +208,15 @@ void SdkOverlay::sync() {
     mirrorChanged_ = true;
   }
   syncTextInput();
-  if (logState_) logState(host);
+  // This frame draws what the last one drew, nothing moves or is held down, no
+  // screen is on its way in or out and no page is still to show what it loads.
+  atRest_ = !mirrorChanged_ && host.animator().activeCount() == 0 && touches_.empty() &&
+            vx::kit::ViewController::transitionsRunning() == 0 && vx::kit::EmbeddedWebView::pagesDrawing() == 0;
+  if (logState_) logState();
 }
 
-void SdkOverlay::logState(vx::kit::UiHost& host) {
-  // This frame draws what the last one drew, and nothing moves or is held down.
-  const int settled = !mirrorChanged_ && host.animator().activeCount() == 0 && touches_.empty();
+void SdkOverlay::logState() {
+  const int settled = atRest_;
   // The window's size it rests at: a resize that keeps the screen's points (the
   // same shape) changes no view, so a new size alone is a new rest to tell.
   gx::Director* director = gx::Director::peekInstance();

@@ -6,11 +6,12 @@
 // It lives as the director's notification node, but draws once the frame is
 // done. The kit's screen fills the window: kit points map to the window's
 // pixels by the scale the kit takes from the window's size, origin top left.
-// With TOLVIK_LOG_SDK_STATE=1 it logs "sdk overlay: settled at WxH" (the
-// window's pixels) once a frame draws what the last one drew with no animation
-// running and no touch held on the SDK's views, and "sdk overlay: busy" once
-// that stops: a driver of the real program (the journeys) taps a screen only
-// when it is at rest.
+// The SDK is at rest once a frame draws what the last one drew with no
+// animation or screen transition running, no touch held on the SDK's views and
+// no web page still to show what it loads. With TOLVIK_LOG_SDK_STATE=1 it logs "sdk overlay:
+// settled at WxH" (the window's pixels) when it comes to rest and "sdk
+// overlay: busy" once that stops: a driver of the real program (the journeys)
+// taps a screen only when it is at rest.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -52,6 +53,8 @@ class SdkOverlay : public gx::Node, public gx::HostTextResponder, public gx::IME
   // Brings the mirror up to the kit's present state (skipping unchanged
   // subtrees) and the window's text input in line with the first responder.
   void sync();
+  // Whether the last sync found the SDK at rest.
+  bool atRest() const { return atRest_ == 1; }
   // Design units per kit point, across and up.
   gx::Vec2 pointScale() const { return pointScale_; }
   // Draws nothing in the director's notification pass: it draws in visitOnTop,
@@ -93,7 +96,7 @@ class SdkOverlay : public gx::Node, public gx::HostTextResponder, public gx::IME
                              vx::kit::Size box, double radius, unsigned corners);
   void applyClip(SdkMirror& mirror, const vx::kit::View& view);
   void syncTextInput();
-  void logState(vx::kit::UiHost& host);
+  void logState();
   void setTextInput(bool on);
   void installTouchListener();
   void removeTouchListener();
@@ -123,6 +126,7 @@ class SdkOverlay : public gx::Node, public gx::HostTextResponder, public gx::IME
   bool redrawAll_ = false;
   bool logState_ = false;       // TOLVIK_LOG_SDK_STATE
   bool mirrorChanged_ = false;  // this sync changed what is drawn
+  int atRest_ = 0;
   int loggedSettled_ = -1;      // the state logged last, -1 before the first
   gx::Size loggedFrame_;        // the window's size the last rest was logged at
 };

@@ -210,6 +210,8 @@ void SdkOverlay::applyContent(SdkMirror& mirror, const vx::kit::View& view) {
   }
   if (key == mirror.contentKey) return;
   mirror.contentKey = key;
+  mirror.contentImage = image;
+  mirror.contentButtonImage = buttonImage;
   mirror.fill->clear();
   mirror.setContent(nullptr);
   mirror.setImageContent(nullptr);

@@ -163,4 +163,10 @@ void stopPublisherSdk() {
 
 bool publisherSdkRunning() { return publisherSdkState() != nullptr; }
 
+bool publisherSdkAtRest() {
+  const auto& state = publisherSdkState();
+  if (!state) return true;
+  return state->overlay && state->overlay->atRest();
+}
+
 }  // namespace tolvik

@@ -25,5 +25,9 @@ void attachPublisherSdkOverlay();
 // Undoes both; safe when nothing was started.
 void stopPublisherSdk();
 bool publisherSdkRunning();
+// Whether the SDK's screens were at rest at the last frame: nothing moving,
+// held or loading, and that frame drew what the one before drew. True when
+// the SDK is off.
+bool publisherSdkAtRest();
 
 }  // namespace tolvik

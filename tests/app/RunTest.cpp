@@ -235,6 +235,15 @@ TEST(RunTest, ATapOutsideTheFrameOrTheRunIsAUsageError) {
   }
 }
 
+TEST(RunTest, ASettleBoundOutsideZeroToAnHourIsAUsageError) {
+  TempDir home;
+  for (const char* seconds : {"x", "-1", "3601", "5s", ""}) {
+    const RunResult run = runTolvik(home, demoArguments(home, (std::string("--settle '") + seconds + "'").c_str()));
+    EXPECT_EQ(run.status, 2) << seconds << "\n" << run.output;
+    EXPECT_NE(run.output.find("[--settle SECONDS]"), std::string::npos) << seconds << "\n" << run.output;
+  }
+}
+
 // A wrong "containerKey" leaves the packed picture as the placeholder: the log
 // names the file once (never the key), and the demo says it did not load.
 TEST(RunTest, AWrongContainerKeyNamesTheContainerInTheLog) {

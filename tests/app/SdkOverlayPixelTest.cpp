@@ -217,6 +217,32 @@ TEST_F(SdkOverlayPixelTest, RoundedClipsRoundTheColourFillAndClearViewsCastNoSha
   EXPECT_TRUE(sdkNear(at(24, 24), 0, 0, 0)) << "no shadow box for a clear view";
 }
 
+// A web page's copies: each a new image in memory, the last one freed as the
+// next is set, so a third may be made where the first was. Two copies between
+// frames still show the last one.
+TEST_F(SdkOverlayPixelTest, APictureReplacedTwiceBetweenFramesShowsTheLastOne) {
+  auto picture = std::make_shared<kit::ImageView>(Rect(0, 0, 32, 32));
+  window()->addSubview(picture);
+  auto copy = [&](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    auto pixels = std::make_shared<kit::ImagePixels>();
+    pixels->width = pixels->height = 4;
+    for (int i = 0; i < 16; ++i) pixels->rgba.insert(pixels->rgba.end(), {r, g, b, 255});
+    auto image = std::make_shared<kit::Image>();
+    image->size = {4, 4};
+    image->pixels = std::move(pixels);
+    picture->setImage(std::move(image));
+  };
+  const std::uint8_t colours[][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}, {0, 255, 255}};
+  copy(255, 255, 255);
+  draw();
+  for (const auto& c : colours) {
+    copy(0, 0, 0);
+    copy(c[0], c[1], c[2]);
+    draw();
+    EXPECT_TRUE(sdkNear(at(16, 16), c[0], c[1], c[2])) << int(c[0]) << "," << int(c[1]) << "," << int(c[2]);
+  }
+}
+
 TEST_F(SdkOverlayPixelTest, AnUnchangedTreeMakesNoTexturesAndAChangedLabelOne) {
   for (int i = 0; i < 4; ++i) {
     auto label = std::make_shared<kit::Label>(Rect(0, i * 8, 32, 8));

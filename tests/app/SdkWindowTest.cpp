@@ -28,6 +28,9 @@ constexpr double kPhoneTabX = 134 + 50, kPasswordTabX = 134 + 150;
 // The user agreement link under the login button; the back button of a pushed page.
 constexpr double kAgreementX = 234, kAgreementY = 285;
 constexpr double kBackX = 28, kBackY = 42;
+// The most a headless run goes on for the SDK's screens to come to rest: generous,
+// as the sanitized program on a loaded two-core machine is slow.
+constexpr int kSdkWindowSettleSeconds = 120;
 
 class SdkWindowShot {
  public:
@@ -119,13 +122,14 @@ TEST_F(SdkWindowTest, AnAgreementOpenedInAHeadlessRunDrawsThePageAndTheGameGoesO
     return " --tap " + std::to_string(int(x * kSdkWindowScale)) + "," + std::to_string(int(y * kSdkWindowScale)) +
            "@" + std::to_string(frame);
   };
+  // The SDK's transitions and the page run on the clock, and a headless run's
+  // frames as fast as they can: each run goes on until the SDK's screens are at
+  // rest (the page drawn, the way back done), within one bound it names.
   const std::string open = tap(kAgreementX, kAgreementY, 60);
-  const std::string page = run("page.png", "--frames 240" + open, false);
+  const std::string settle = " --settle " + std::to_string(kSdkWindowSettleSeconds);
+  const std::string page = run("page.png", "--frames 70" + settle + open, false);
   const int pageStatus = status;
-  // The SDK's transitions run on the clock and a headless run's frames as fast as
-  // they can: 360 frames after the tap outlast the page's 0.35 s way back even at
-  // 1.5 ms a frame (60 did only on a loaded machine).
-  const std::string back = run("back.png", "--frames 600" + open + tap(kBackX, kBackY, 240), false);
+  const std::string back = run("back.png", "--frames 250" + settle + open + tap(kBackX, kBackY, 240), false);
   display.stop();
   unsetenv("DISPLAY");
   ASSERT_EQ(pageStatus, 0) << page;

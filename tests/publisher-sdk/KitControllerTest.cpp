@@ -113,12 +113,16 @@ TEST_F(KitControllerTest, ViewLoadsOnceAndCompletionsWaitForTheTransition) {
   modal->modalPresentationStyle = kit::ModalPresentationStyle::kCustom;
   modal->modalTransitionStyle = kit::ModalTransitionStyle::kCrossDissolve;
   int presented = 0;
+  const int before = kit::ViewController::transitionsRunning();
   ASSERT_TRUE(root->present(modal, true, [&] { ++presented; }));
   EXPECT_FALSE(root->present(make("Other"), true));  // one at a time
   clock->advance(kit::ViewController::kTransitionSeconds - 0.05);
   EXPECT_EQ(presented, 0);
+  // A driver waiting for the screens at rest sees it under way until its end ran.
+  EXPECT_EQ(kit::ViewController::transitionsRunning(), before + 1);
   clock->advance(0.1);
   EXPECT_EQ(presented, 1);
+  EXPECT_EQ(kit::ViewController::transitionsRunning(), before);
   // A custom presentation leaves the presenter on screen.
   EXPECT_EQ(std::count(trace.begin(), trace.end(), "R.willDisappear"), 0);
   EXPECT_EQ(modal->view().superview(), &game());

@@ -248,6 +248,11 @@ void PublisherFakeServer::reset() {
   sent_.clear();
 }
 
+void PublisherFakeServer::setRequestListener(std::function<void(const FakeRequest&)> listener) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  requestListener_ = std::move(listener);
+}
+
 std::vector<PublisherFakeServer::SentReply> PublisherFakeServer::replies() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return sent_;
@@ -286,6 +291,7 @@ FakeReply PublisherFakeServer::answer(const FakeRequest& request) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     log_.push_back(request);
+    if (requestListener_) requestListener_(request);
     auto token = bearer_.find(request.path);
     const std::string sent = request.header("authorization");
     if (token != bearer_.end() && sent != "Bearer " + token->second && !(bearerOptional_ && sent.empty())) {

@@ -107,6 +107,9 @@ class PublisherFakeServer {
   void setBearerOptional(bool optional);
 
   std::vector<FakeRequest> requests() const;
+  // Hears each request as it is logged, before its reply is written (on the
+  // server's threads, one at a time, in the log's order).
+  void setRequestListener(std::function<void(const FakeRequest&)> listener);
   // The bodies answered so far, with their route, in order.
   struct SentReply {
     std::string path;
@@ -145,6 +148,7 @@ class PublisherFakeServer {
   std::map<std::string, std::string> bearer_;
   bool bearerOptional_ = false;
   std::vector<FakeRequest> log_;
+  std::function<void(const FakeRequest&)> requestListener_;
   std::vector<SentReply> sent_;
 };
 

@@ -90,7 +90,9 @@ class MoviePlayerController {
   bool hasSound() const;
   // The start time of the picture drawn; negative before the first.
   double getShownPictureTime() const;
-  // Every picture up to the time is decoded (or the movie ended or failed).
+  // No picture up to the time is still to come: one after it is queued (or the
+  // movie ended or failed). Pictures the decoder let go behind the clock never
+  // come, so the one shown may be older than the time's.
   bool isPictureReadyAt(double seconds) const;
   // What became of the pictures: decoded, shown, or dropped behind the clock.
   MoviePictureCounts getPictureCounts() const;

@@ -24,6 +24,13 @@ struct EmbeddedWebPage {
   // Copies what the page shows into the owner's picture.
   void copyPixels();
   void scheduleCopy();
+  // A load asked for or under way, or its end not copied yet: the view does not
+  // show the page it will show (counted in EmbeddedWebView::pagesDrawing()).
+  void setDrawing(bool on);
+  // A finished load: the page's next frame is waited for, and the copy of it ends the drawing.
+  void awaitFirstFrame();
+  // A load that ended without a page: the next copy ends the drawing.
+  void endDrawingWithCopy();
   void stopTimer();
   // Ends the time-out when the load that ended is the one it covers.
   void loadEnded();
@@ -78,6 +85,11 @@ struct EmbeddedWebPage {
   // the delegate, for a few seconds.
   std::deque<std::chrono::steady_clock::time_point> taps;
   bool loading = false;
+  bool drawing = false;
+  // The next copy shows what the load ended with (the finished page's frame
+  // reached the window, or the load failed): it ends the drawing.
+  bool copyEndsDrawing = false;
+  GCancellable* frameWait = nullptr;
   bool failed = false;          // the current load was reported as failed
   bool editableTarget = false;  // the pointer is over an editable field
   bool targetKnown = false;     // editableTarget answers for the pointer's place

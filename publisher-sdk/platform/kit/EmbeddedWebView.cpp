@@ -22,6 +22,9 @@
 namespace vx::kit {
 namespace {
 
+// Main thread only, as every page is.
+int s_embeddedPagesDrawing = 0;
+
 bool embeddedWebScheme(const std::string& url) {
   const std::string scheme = UrlOpener::schemeOf(url);
   return scheme == "http" || scheme == "https";
@@ -89,6 +92,8 @@ struct EmbeddedWebSignals {
     auto keep = page->owner->weak_from_this().lock();
     if (event == WEBKIT_LOAD_STARTED) {
       page->loading = true;
+      page->setDrawing(true);
+      page->copyEndsDrawing = false;
       page->failed = false;
       ++page->loadsStarted;
       if (page->timerAwaitsStart) {
@@ -99,6 +104,9 @@ struct EmbeddedWebSignals {
     } else if (event == WEBKIT_LOAD_FINISHED) {
       page->loadEnded();
       page->loading = false;
+      // What it ended with is copied even when no more damage comes.
+      if (page->failed) page->endDrawingWithCopy();
+      else page->awaitFirstFrame();
       if (!page->failed) owner(data).tellFinished();
     }
   }
@@ -126,6 +134,7 @@ struct EmbeddedWebSignals {
     page->timerAwaitsStart = false;
     page->ownLoadPending = false;
     page->stopTimer();
+    page->endDrawingWithCopy();
     owner(data).tellFailed("the page's process ended");
   }
 
@@ -212,7 +221,25 @@ struct EmbeddedWebSignals {
     auto* page = static_cast<EmbeddedWebPage*>(data);
     page->copySource = 0;
     page->copyPixels();
+    if (page->copyEndsDrawing && !page->loading) page->setDrawing(false);
     return G_SOURCE_REMOVE;
+  }
+
+  // The page drew a frame after its load (or cannot say): the window's next
+  // paint, which a damage copies, has it.
+  static void frameDrawn(GObject* web, GAsyncResult* result, gpointer data) {
+    GError* error = nullptr;
+    if (JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(web), result, &error))
+      g_object_unref(value);
+    const bool cancelled = error && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
+    if (error) g_error_free(error);
+    if (cancelled) return;  // the page went, or waits for a newer frame
+    auto* page = static_cast<EmbeddedWebPage*>(data);
+    page->copyEndsDrawing = true;
+    // A copy still to come may hold a paint from before: the next one counts.
+    if (page->copySource) g_source_remove(page->copySource);
+    page->copySource = 0;
+    gtk_widget_queue_draw(page->window);
   }
 };
 
@@ -255,6 +282,11 @@ EmbeddedWebPage::EmbeddedWebPage(EmbeddedWebView& view) : owner(&view), scale(em
 }
 
 EmbeddedWebPage::~EmbeddedWebPage() {
+  setDrawing(false);
+  if (frameWait) {
+    g_cancellable_cancel(frameWait);
+    g_object_unref(frameWait);
+  }
   stopTimer();
   if (copySource) g_source_remove(copySource);
   g_signal_handlers_disconnect_by_data(web, this);
@@ -280,6 +312,33 @@ void EmbeddedWebPage::stopTimer() {
 
 void EmbeddedWebPage::loadEnded() {
   if (!timerAwaitsStart && loadsStarted == timedLoad) stopTimer();
+}
+
+void EmbeddedWebPage::setDrawing(bool on) {
+  if (on == drawing) return;
+  drawing = on;
+  s_embeddedPagesDrawing += on ? 1 : -1;
+}
+
+void EmbeddedWebPage::awaitFirstFrame() {
+  // A second animation frame begins once the first was drawn, and the page's
+  // process sends its drawing before the answer; a script world of our own,
+  // out of the page's scripts' reach.
+  static const char kTwoFrames[] =
+      "return new Promise(done => requestAnimationFrame(() => requestAnimationFrame(() => done(true))));";
+  if (frameWait) {
+    g_cancellable_cancel(frameWait);
+    g_object_unref(frameWait);
+  }
+  frameWait = g_cancellable_new();
+  copyEndsDrawing = false;
+  webkit_web_view_call_async_javascript_function(WEBKIT_WEB_VIEW(web), kTwoFrames, -1, nullptr, "tolvik", nullptr,
+                                                 frameWait, EmbeddedWebSignals::frameDrawn, this);
+}
+
+void EmbeddedWebPage::endDrawingWithCopy() {
+  copyEndsDrawing = true;
+  scheduleCopy();
 }
 
 void EmbeddedWebPage::scheduleCopy() {
@@ -394,6 +453,7 @@ void EmbeddedWebPage::failRefusedRedirect(const std::string& url) {
   timerAwaitsStart = false;
   ownLoadPending = false;
   stopTimer();
+  endDrawingWithCopy();
   webkit_web_view_stop_loading(WEBKIT_WEB_VIEW(web));
   logLine("web page: refused a redirect off the page's hosts");
   owner->tellFailed("the page was sent where it may not go");
@@ -452,6 +512,9 @@ void EmbeddedWebView::loadRequest(const UrlRequest& request) {
   }
   webkit_web_view_load_request(WEBKIT_WEB_VIEW(page_->web), uriRequest);
   g_object_unref(uriRequest);
+  // Drawing from now: the load may start only after a few frames.
+  page_->setDrawing(true);
+  page_->copyEndsDrawing = false;
   // The engine's own spelling of the address, which its decision carries.
   const char* shown = webkit_web_view_get_uri(WEBKIT_WEB_VIEW(page_->web));
   page_->ownLoadShown = shown ? shown : "";
@@ -471,6 +534,8 @@ std::string EmbeddedWebView::currentUrl() const {
 }
 
 bool EmbeddedWebView::isLoading() const { return page_->loading; }
+
+int EmbeddedWebView::pagesDrawing() { return s_embeddedPagesDrawing; }
 
 void EmbeddedWebView::boundsSizeChanged() {
   const Size size = bounds().size;

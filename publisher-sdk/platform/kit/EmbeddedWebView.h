@@ -49,6 +49,9 @@ class EmbeddedWebView : public WebView, public TextInput {
   // The address of the page on screen ("" before the first).
   std::string currentUrl() const;
   bool isLoading() const;
+  // Pages of the process that do not show yet what they will: a load asked for
+  // or under way, or the picture of its end not copied yet.
+  static int pagesDrawing();
   // Decides the navigations nobody tapped for: a script moving the page, a
   // frame loading, a redirect. It must not open anything. It hears addresses
   // of every scheme (a page handing the player to an app, say), but only http

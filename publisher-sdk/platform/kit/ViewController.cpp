@@ -1,6 +1,7 @@
 #include "publisher-sdk/platform/kit/ViewController.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "publisher-sdk/platform/Host.h"
 #include "publisher-sdk/platform/MainQueue.h"
@@ -115,12 +116,33 @@ void ViewController::endAppearance(bool animated) {
   for (auto* c : childrenOnScreen()) c->endAppearance(animated);
 }
 
+namespace {
+
+// Main thread only, as the controllers are.
+int s_transitionsRunning = 0;
+
+// Counts a transition from its start until its end has run (or was dropped with the queue).
+struct TransitionUnderWay {
+  TransitionUnderWay() { ++s_transitionsRunning; }
+  ~TransitionUnderWay() { --s_transitionsRunning; }
+  TransitionUnderWay(const TransitionUnderWay&) = delete;
+  TransitionUnderWay& operator=(const TransitionUnderWay&) = delete;
+};
+
+}  // namespace
+
+int ViewController::transitionsRunning() { return s_transitionsRunning; }
+
 void ViewController::afterTransition(bool animated, std::function<void()> done) {
   if (!animated || !Host::installed()) {
     done();
     return;
   }
-  Host::get().mainQueue().postAfter(kTransitionSeconds, std::move(done));
+  auto underWay = std::make_shared<TransitionUnderWay>();
+  Host::get().mainQueue().postAfter(kTransitionSeconds, [underWay, done = std::move(done)]() mutable {
+    done();
+    underWay.reset();
+  });
 }
 
 void ViewController::showAsRoot(View& window, const std::shared_ptr<ViewController>& vc) {

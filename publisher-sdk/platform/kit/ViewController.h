@@ -105,6 +105,9 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
 
   // Puts a controller's view on a window as its root and brings it on screen.
   static void showAsRoot(View& window, const std::shared_ptr<ViewController>& vc);
+  // Animated pushes, pops, presentations and dismissals whose end (the leaving
+  // view taken away, the appearance calls) is still to come.
+  static int transitionsRunning();
 
   // Appearance forwarding (containers call these on their children).
   void beginAppearance(bool appearing, bool animated);

@@ -9,8 +9,8 @@
 //
 // usage: fake_publisher --settings FILE [--log FILE] [--real-name optional|mandatory]
 // It writes FILE, the SDK settings that point `tolvik --publisher-sdk` at it,
-// prints "fake publisher: ORIGIN" once it answers, logs each request it answered
-// to the log (one line: method, path, query, "referer=" and the Referer header),
+// prints "fake publisher: ORIGIN" once it answers, logs each request to the log
+// as it answers it (one line: method, path, query, "referer=" and the Referer header),
 // and runs until SIGINT or SIGTERM.
 #include <signal.h>
 
@@ -102,17 +102,17 @@ int main(int argc, char** argv) {
   std::printf("fake publisher: %s\n", server.origin().c_str());
   std::fflush(stdout);
 
+  // Each request is in the log before its reply leaves, so a driver that saw
+  // the program act on a reply finds the request logged.
   std::ofstream log;
   if (!logPath.empty()) log.open(logPath, std::ios::app);
-  size_t logged = 0;
-  while (!s_fakePublisherStop.load()) {
-    const std::vector<vx::test::FakeRequest> requests = server.requests();
-    for (; logged < requests.size(); ++logged) {
-      const vx::test::FakeRequest& r = requests[logged];
-      if (log.is_open()) log << r.method << " " << r.path << " " << r.query << " referer=" << r.header("referer") << "\n";
-    }
-    if (log.is_open()) log.flush();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  if (log.is_open()) {
+    server.setRequestListener([&log](const vx::test::FakeRequest& r) {
+      log << r.method << " " << r.path << " " << r.query << " referer=" << r.header("referer") << "\n";
+      log.flush();
+    });
   }
+  while (!s_fakePublisherStop.load()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  server.setRequestListener(nullptr);
   return 0;
 }

@@ -82,6 +82,33 @@ TEST_F(EmbeddedWebTest, TapsFollowLinksBackWalksTheHistoryAndTheFilterHoldsForEv
   EXPECT_EQ(requestsTo("/popup"), 0u);
 }
 
+// A driver of the program waits for the SDK at rest, and so for its pages: one
+// counts as drawing from the load asked until the picture of its end is copied
+// (then it shows the page), a load that fails too; a page gone counts no more.
+TEST_F(EmbeddedWebTest, APageCountsAsDrawingFromItsLoadUntilThePictureOfItsEnd) {
+  serve("/a", colourPage("/b"));
+  fake->route("/slow", [](const FakeRequest&) { return FakeReply::stall(); });
+  ASSERT_TRUE(open());
+  // Pages of other tests may still be closing.
+  const int others = kit::EmbeddedWebView::pagesDrawing();
+  auto drawn = [others] { return kit::EmbeddedWebView::pagesDrawing() == others; };
+  load(at("/a"));
+  EXPECT_EQ(kit::EmbeddedWebView::pagesDrawing(), others + 1) << "from the load asked";
+  ASSERT_TRUE(pumpWebUntil(drawn));
+  EXPECT_EQ(shown(150, 120), (std::vector<int>{255, 128, 0, 255})) << "the page, once it no longer counts";
+
+  load(at("/slow"), 1);
+  ASSERT_TRUE(pumpWebUntil([&] { return !events.empty() && events.back().rfind("fail:", 0) == 0; }))
+      << ::testing::PrintToString(events);
+  ASSERT_TRUE(pumpWebUntil(drawn)) << "after a failed load";
+
+  load(at("/slow"), 30);
+  EXPECT_EQ(kit::EmbeddedWebView::pagesDrawing(), others + 1);
+  web->removeFromSuperview();
+  web.reset();
+  EXPECT_EQ(kit::EmbeddedWebView::pagesDrawing(), others) << "a page gone while it loads";
+}
+
 TEST_F(EmbeddedWebTest, OnlyWebPagesLoadAndATimeOutStopsTheLoadAndFailsItOnce) {
   ASSERT_TRUE(open());
   for (const char* url : {"file:///etc/passwd", "data:text/html,<b>x</b>", "javascript:alert(1)"}) {

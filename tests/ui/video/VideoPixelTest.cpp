@@ -3,9 +3,11 @@
 // hidden, the whole view in full screen, a held picture while paused, and the
 // SDK's overlay above it. The lossy clip with sound plays in step with its sound.
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "VideoFixture.h"
+#include "ui/platform/MoviePictureDecoder.h"
 #include "scene/LayerColor.h"
 
 namespace gx::test {
@@ -130,34 +132,49 @@ TEST_F(VideoPixelTest, ALossyClipPlaysInStepWithItsSound) {
   VideoPlayer* p = player(40, 30, 64, 48);
   p->setFileName(VideoClips::lossy());
   p->play();
-  // Real time now: the sound's clock runs with the device. A loaded machine may
-  // hold the decoder's thread back, or a frame: a frame is checked when every
-  // picture up to its clock was decoded before it ran (six pictures ahead fit the
-  // decoder's queue of eight), so what is checked is the choice of picture.
+  // Real time now: the sound's clock runs with the device. Every playing frame
+  // shows the picture the player says it shows, never before its time. Which
+  // picture that is, is checked on a frame when every picture up to its clock
+  // was queued before it ran (six pictures ahead fit the decoder's queue of
+  // eight), and only while the decoder has let no picture go: a loaded machine
+  // may hold its thread back until the clock it runs on between frames says
+  // pictures are superseded, and those never come, so a later one says "ready"
+  // while the one shown stands.
   constexpr double kReadyAhead = 6 / 30.0;
   int shown = 0;
   int playing = 0;
+  bool letGo = false;
+  ui::MoviePictureCounts counts;
   for (int i = 0; i < 400 && (events.empty() || events.back() != Event::COMPLETED); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     const double readyUpTo = movie(p)->getCurrentPlaybackTime() + kReadyAhead;
     const bool ready = waitUntil([&] { return movie(p)->isPictureReadyAt(readyUpTo); }, 1.0);
     frame();
-    if (movie(p)->getShownPictureTime() < 0) continue;
+    const double shownAt = movie(p)->getShownPictureTime();
+    if (shownAt < 0) continue;
     if (!p->isPlaying()) continue;
     ASSERT_TRUE(movie(p)->hasSound());
+    // Read after the frame: a picture let go before the frame chose is counted by then.
+    counts = movie(p)->getPictureCounts();
+    letGo = letGo || counts.late > 0 || counts.dropped > 0 || counts.skipping > 0;
     const int k = frameAt(kMidX, kMidY, 10);
-    ASSERT_NE(k, -1) << "a frame's colour within 10 per channel";
     const double clock = movie(p)->getCurrentPlaybackTime();
     ++playing;
-    if (!ready || clock > readyUpTo) continue;
+    ASSERT_EQ(k, static_cast<int>(std::lround(shownAt * 30)) % 32) << "the picture of " << shownAt << " s on screen";
+    ASSERT_LE(shownAt, clock + 1e-6) << "a picture shown before its time";
+    if (letGo || !ready || clock > readyUpTo) continue;
     const int due = static_cast<int>(clock * 30) % 32;
     const int apart = std::min((k - due + 32) % 32, (due - k + 32) % 32);
     EXPECT_LE(apart, 2) << "frame " << k << " at " << clock << " s";
     ++shown;
   }
   // Enough frames checked: ten, or half of those a loaded machine ran while the
-  // two-second clip played.
-  EXPECT_GE(shown, std::min(10, playing / 2)) << playing << " frames while playing";
+  // two-second clip played, unless the decoder fell behind and let pictures go.
+  if (!letGo) {
+    EXPECT_GE(shown, std::min(10, playing / 2)) << playing << " frames while playing";
+  }
+  std::printf("figures: %d of %d playing frames checked; decoded %ld, late %ld, dropped %ld, skipping %ld\n", shown,
+              playing, counts.decoded, counts.late, counts.dropped, counts.skipping);
   EXPECT_EQ(events, (std::vector<Event>{Event::PLAYING, Event::COMPLETED}));
 }
 

@@ -245,10 +245,18 @@ TEST_F(ConsoleTest, AClientThatNeverReadsIsDroppedOnceItsQueueIsFullAndOthersAre
 TEST_F(ConsoleTest, AFloodFromManyClientsDelaysAnotherClientsLineByAFewPassesAtMost) {
   constexpr int kFlooders = 100;
   constexpr int kLines = 4000;
-  std::atomic<int> counted{0};
-  std::atomic<int> countedAtMark{-1};
-  console_->addCommand({"count", "", [&counted](int, const std::string&) { counted.fetch_add(1); }});
-  console_->addCommand({"mark", "", [&](int, const std::string&) { countedAtMark.store(counted.load()); }});
+  // The console goes on running the flood's lines after the test's body has
+  // returned, until the director stops it: the counts outlive the body.
+  struct Counts {
+    std::atomic<int> counted{0};
+    std::atomic<int> countedAtMark{-1};
+  };
+  const auto counts = std::make_shared<Counts>();
+  std::atomic<int>& counted = counts->counted;
+  std::atomic<int>& countedAtMark = counts->countedAtMark;
+  console_->addCommand({"count", "", [counts](int, const std::string&) { counts->counted.fetch_add(1); }});
+  console_->addCommand(
+      {"mark", "", [counts](int, const std::string&) { counts->countedAtMark.store(counts->counted.load()); }});
   std::vector<std::unique_ptr<Client>> flooders;
   for (int i = 0; i < kFlooders; ++i) {
     flooders.push_back(std::make_unique<Client>(port_));

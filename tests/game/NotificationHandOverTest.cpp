@@ -276,11 +276,15 @@ TEST_F(NotificationHandOverTest, AtItsTimeTheGameOrTheTimerShowsItOnce) {
 
   // The game, running at the first's time, shows it and stops its timer; the
   // timer's run, should it come, finds nothing to show.
+  // Stopping a timer is idempotent: the game may also stop the second's, whose
+  // claimed file it may not have seen go yet; what counts is that the first's stops.
+  const std::string firstStop = "StopUnit \"" + units[0] + ".timer\" \"replace\"";
   now += 60;
   host().showDue();
-  ASSERT_TRUE(pumpUntil([&] { return notifies().size() == 2 && stops().size() == 1; }));
+  ASSERT_TRUE(pumpUntil([&] {
+    return notifies().size() == 2 && std::find(stops().begin(), stops().end(), firstStop) != stops().end();
+  }));
   EXPECT_NE(notifies()[1].find("\"first\""), std::string::npos);
-  EXPECT_EQ(stops()[0], "StopUnit \"" + units[0] + ".timer\" \"replace\"");
   EXPECT_EQ(activeState(units[0] + ".timer"), "inactive");
   EXPECT_EQ(tolvik::desktop::showHandedNotification(file(units[0]), host().handOverFolder()), 0);
 

@@ -57,6 +57,9 @@ class NotificationFixture : public ::testing::Test {
     host().reset();
     host().setClock([this] { return now; });
     ios = KXPushNotificationCenter_iOS::getInstance();
+    // What the tests before sent (the closes of their reset among them) is
+    // counted before this one starts.
+    ASSERT_TRUE(fake_->caughtUp()) << "the fake service did not answer";
     notifiesBefore = fake_->calls("Notify").size();
     closesBefore = fake_->calls("CloseNotification").size();
   }

@@ -110,6 +110,11 @@ class HandOverFixture : public ::testing::Test {
     host().setHandOverFolder(root.path() + "notifications/");
     host().setProgram(kProgram);
     ios = KXPushNotificationCenter_iOS::getInstance();
+    // What the tests before sent (the stops of their reset among them) is
+    // counted before this one starts.
+    for (const BusFake* fake : {&fakes_->manager, &fakes_->daemon}) {
+      ASSERT_TRUE(!fake->running() || fake->caughtUp()) << "a fake service did not answer";
+    }
     startsBefore = fakes_->manager.calls("StartTransientUnit").size();
     stopsBefore = fakes_->manager.calls("StopUnit").size();
     notifiesBefore = fakes_->daemon.calls("Notify").size();

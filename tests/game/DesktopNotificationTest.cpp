@@ -57,6 +57,9 @@ class NotificationFixture : public ::testing::Test {
     host().reset();
     host().setClock([this] { return now; });
     ios = KXPushNotificationCenter_iOS::getInstance();
+    // What the tests before sent (the closes of their reset among them) is
+    // counted before this one starts.
+    ASSERT_TRUE(fake_->caughtUp()) << "the fake service did not answer";
     notifiesBefore = fake_->calls("Notify").size();
     closesBefore = fake_->calls("CloseNotification").size();
   }
@@ -223,15 +226,19 @@ TEST_F(DesktopNotificationTest, EachPassSendsABoundedNumberAndBodiesAreCut) {
   }
   host().showDue();
   EXPECT_EQ(host().scheduled.size(), 40 - tolvik::kMaxShownPerPass) << "the rest wait for the next pass";
+  // The scheduler's own tick may take the next pass while this one is on its
+  // way: what counts is that each one taken reaches the service.
   bool held = false;
-  pumpUntil([&] { return newNotifies().size() == tolvik::kMaxShownPerPass; }, &held);
-  ASSERT_TRUE(held);
+  pumpUntil([&] { return host().unansweredOnDesktop() == 0 && newNotifies().size() == 40 - host().scheduled.size(); },
+            &held);
+  ASSERT_TRUE(held) << "the service heard " << newNotifies().size() << " of the " << 40 - host().scheduled.size()
+                    << " taken";
   EXPECT_NE(newNotifies()[0].find("\"due 0\""), std::string::npos) << "earliest first: " << newNotifies()[0];
   host().showDue();
   host().showDue();
-  pumpUntil([&] { return newNotifies().size() == 40; }, &held);
-  ASSERT_TRUE(held);
   EXPECT_TRUE(host().scheduled.empty());
+  pumpUntil([&] { return newNotifies().size() == 40; }, &held);
+  ASSERT_TRUE(held) << "the service heard " << newNotifies().size() << " of 40";
   bool cut = false;
   for (const std::string& call : newNotifies()) cut = cut || call.find(cjk.substr(0, 4095) + "\u2026\"") != std::string::npos;
   EXPECT_TRUE(cut);

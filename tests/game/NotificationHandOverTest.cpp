@@ -31,6 +31,7 @@
 #include "support/EnvironmentMissing.h"
 #include "support/PlantedFiles.h"
 #include "support/SceneDoubles.h"
+#include "support/StdoutLog.h"
 #include "support/TempDir.h"
 
 namespace gx::test {
@@ -110,6 +111,11 @@ class HandOverFixture : public ::testing::Test {
     host().setHandOverFolder(root.path() + "notifications/");
     host().setProgram(kProgram);
     ios = KXPushNotificationCenter_iOS::getInstance();
+    // What the tests before sent (the stops of their reset among them) is
+    // counted before this one starts.
+    for (const BusFake* fake : {&fakes_->manager, &fakes_->daemon}) {
+      ASSERT_TRUE(!fake->running() || fake->caughtUp()) << "a fake service did not answer";
+    }
     startsBefore = fakes_->manager.calls("StartTransientUnit").size();
     stopsBefore = fakes_->manager.calls("StopUnit").size();
     notifiesBefore = fakes_->daemon.calls("Notify").size();
@@ -139,7 +145,9 @@ class HandOverFixture : public ::testing::Test {
     return units;
   }
   void settle() {
-    ASSERT_TRUE(pumpUntil([] { return host().pendingWithSystem() == 0 && host().unansweredOnDesktop() == 0; }));
+    ASSERT_TRUE(pumpUntil([] { return host().pendingWithSystem() == 0 && host().unansweredOnDesktop() == 0; }))
+        << "still on their way: " << host().pendingWithSystem() << " to the service manager, "
+        << host().unansweredOnDesktop() << " to the desktop";
   }
 
   static SuiteFakes* fakes_;
@@ -212,7 +220,9 @@ TEST_F(NotificationHandOverTest, WaitingRequestsBecomeTimersAtTheirTimesAndTheir
   ios->active();
 
   host().handOverToSystem();
-  EXPECT_EQ(host().pendingWithSystem(), 2u) << "asked without waiting for the answers";
+  // How many go in this first slice depends on the frame's budget, which work
+  // just before may have used: what counts is that none was waited for.
+  EXPECT_GT(host().pendingWithSystem(), 0u) << "asked without waiting for the answers";
   settle();
   const std::vector<std::string> calls = starts();
   ASSERT_EQ(calls.size(), 2u) << "the one due now is the game's";
@@ -269,7 +279,7 @@ TEST_F(NotificationHandOverTest, AtItsTimeTheGameOrTheTimerShowsItOnce) {
   ASSERT_EQ(units.size(), 2u);
 
   // The second's timer fires while the game is away: its run shows it.
-  ::testing::internal::CaptureStdout();
+  const StdoutLog stdoutLog;
   EXPECT_EQ(tolvik::desktop::showHandedNotification(file(units[1]), host().handOverFolder()), 0);
   ASSERT_TRUE(pumpUntil([&] { return notifies().size() == 1; }));
   EXPECT_NE(notifies()[0].find("\"Tolvik\" \"second\""), std::string::npos) << notifies()[0];
@@ -291,7 +301,7 @@ TEST_F(NotificationHandOverTest, AtItsTimeTheGameOrTheTimerShowsItOnce) {
   now += 60;
   host().showDue();
   settle();
-  const std::string log = ::testing::internal::GetCapturedStdout();
+  const std::string log = stdoutLog.text();
   EXPECT_EQ(notifies().size(), 2u) << "each shows once";
   EXPECT_TRUE(host().scheduled.empty());
   EXPECT_EQ(occurrences(log, "showed"), 1u) << log;
@@ -407,7 +417,7 @@ class NoServiceManagerTest : public HandOverFixture {
 };
 
 TEST_F(NoServiceManagerTest, TheGameKeepsItsRequestsAndSaysSoOnce) {
-  ::testing::internal::CaptureStdout();
+  const StdoutLog stdoutLog;
   ios->addLocalNotificationSinceTime(60, "one");
   ios->active();
   host().handOverToSystem();
@@ -417,7 +427,7 @@ TEST_F(NoServiceManagerTest, TheGameKeepsItsRequestsAndSaysSoOnce) {
   host().handOverToSystem();
   host().handOverAtExit();
   settle();
-  const std::string log = ::testing::internal::GetCapturedStdout();
+  const std::string log = stdoutLog.text();
   EXPECT_EQ(occurrences(log, "no user service manager"), 1u) << log;
   EXPECT_TRUE(handedUnits().empty());
   EXPECT_EQ(filesIn(host().handOverFolder()), 0u) << "a file whose timer was not taken goes";
@@ -440,7 +450,7 @@ class SilentServiceManagerTest : public HandOverFixture {
 };
 
 TEST_F(SilentServiceManagerTest, NothingWaitsButTheEndAndItsBound) {
-  ::testing::internal::CaptureStdout();
+  const StdoutLog stdoutLog;
   ios->addLocalNotificationSinceTime(60, "one");
   ios->active();
   host().handOverToSystem();
@@ -451,7 +461,7 @@ TEST_F(SilentServiceManagerTest, NothingWaitsButTheEndAndItsBound) {
   // Generous: the bound is two seconds.
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   settle();
-  const std::string log = ::testing::internal::GetCapturedStdout();
+  const std::string log = stdoutLog.text();
   EXPECT_EQ(occurrences(log, "did not answer a timer within 2000 ms"), 1u) << log;
   EXPECT_TRUE(handedUnits().empty()) << "the game keeps it";
   now += 60;
@@ -509,10 +519,11 @@ TEST(HandedNotificationFile, ItHoldsOneNotificationAndIsTakenOnce) {
     const std::string planted = folder.path() + "planted.notification";
     ASSERT_TRUE(plant(planted, c.planted, PlantedFormat::kText));
     int status = -1;
-    ::testing::internal::CaptureStdout();
-    returnsWithin(10, "showing a planted notification",
-                  [&] { status = tolvik::desktop::showHandedNotification(planted, folder.path()); });
-    ::testing::internal::GetCapturedStdout();
+    {
+      const StdoutLog quiet;
+      returnsWithin(10, "showing a planted notification",
+                    [&] { status = tolvik::desktop::showHandedNotification(planted, folder.path()); });
+    }
     const bool regular = c.planted != Planted::kFifo && c.planted != Planted::kLinkToDevZero &&
                          c.planted != Planted::kFolder;
     EXPECT_EQ(status, regular ? 1 : 2) << "it holds no notification, or is no file to act on";
@@ -555,9 +566,12 @@ TEST(HandedNotificationFile, TheTimersRunLeavesEveryPathOutsideItsFolderUntouche
                                  : c.path;
     struct stat before {};
     ASSERT_EQ(::lstat(real.c_str(), &before), 0);
-    ::testing::internal::CaptureStdout();
-    EXPECT_EQ(tolvik::desktop::showHandedNotification(c.path, c.folder), 2);
-    const std::string log = ::testing::internal::GetCapturedStdout();
+    std::string log;
+    {
+      const StdoutLog stdoutLog;
+      EXPECT_EQ(tolvik::desktop::showHandedNotification(c.path, c.folder), 2);
+      log = stdoutLog.text();
+    }
     EXPECT_EQ(occurrences(log, "is not shown: "), 1u) << log;
     struct stat after {};
     ASSERT_EQ(::lstat(real.c_str(), &after), 0) << "left where it is";

@@ -18,17 +18,18 @@ namespace gx::test {
 
 namespace {
 
-bool busNameOwned(GDBusConnection* bus, const std::string& name) {
+// The process that owns `name` on the bus; 0 while nobody does.
+pid_t busNameOwner(GDBusConnection* bus, const std::string& name) {
   GVariant* reply = g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                                "org.freedesktop.DBus", "NameHasOwner",
-                                                g_variant_new("(s)", name.c_str()), G_VARIANT_TYPE("(b)"),
+                                                "org.freedesktop.DBus", "GetConnectionUnixProcessID",
+                                                g_variant_new("(s)", name.c_str()), G_VARIANT_TYPE("(u)"),
                                                 G_DBUS_CALL_FLAGS_NONE, 2000, nullptr, nullptr);
-  gboolean owned = FALSE;
+  guint32 pid = 0;
   if (reply) {
-    g_variant_get(reply, "(b)", &owned);
+    g_variant_get(reply, "(u)", &pid);
     g_variant_unref(reply);
   }
-  return owned;
+  return static_cast<pid_t>(pid);
 }
 
 }  // namespace
@@ -64,6 +65,7 @@ bool BusFake::startSilent(const std::string& kind, const std::string& silent, co
 bool BusFake::start(std::vector<std::string> argv, const std::string& busName, const std::string& logPath,
                     std::string* why) {
   stop();
+  busName_ = busName;
   GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
   if (!bus) {
     *why = "no session bus (run the program under dbus-run-session)";
@@ -82,7 +84,9 @@ bool BusFake::start(std::vector<std::string> argv, const std::string& busName, c
         pid_ = 0;
         break;
       }
-      owned = busNameOwned(bus, busName);
+      // The name may still show a fake stopped just before (the bus hears of
+      // its end on its own time): only this process owning it counts.
+      owned = busNameOwner(bus, busName) == pid_;
       if (!owned) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
   }
@@ -92,7 +96,6 @@ bool BusFake::start(std::vector<std::string> argv, const std::string& busName, c
     stop();
     return false;
   }
-  busName_ = busName;
   log_ = logPath;
   return true;
 }
@@ -102,7 +105,22 @@ void BusFake::stop() {
   kill(pid_, SIGTERM);
   int status = 0;
   waitpid(pid_, &status, 0);
+  // Off the bus before the next fake or test starts: a call to the name must
+  // never reach the process that is gone.
+  if (GDBusConnection* bus = !busName_.empty() ? g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr) : nullptr) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(kEnvironmentStartSeconds);
+    while (busNameOwner(bus, busName_) == pid_ && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    g_object_unref(bus);
+  }
   pid_ = 0;
+}
+
+bool BusFake::caughtUp() const {
+  // The bus keeps the order of one connection's messages, and the fake takes
+  // them one at a time: once it answers this, it has logged all sent before.
+  return call("/", "org.freedesktop.DBus.Peer", "Ping", "");
 }
 
 bool BusFake::call(const std::string& path, const std::string& interface, const std::string& method,

@@ -32,12 +32,18 @@ class BusFake {
   // `silent` (comma-separated, "" for none) never answer.
   bool startSilent(const std::string& kind, const std::string& silent, const std::string& logPath, std::string* why);
   void stop();
+  bool running() const { return pid_ > 0; }
 
   // Calls a method on the fake and waits for the reply; `arguments` is a GVariant
   // text ("('backlight', 'intel', uint32 3)"), empty for none. False, with the
   // error in `error`, when the call fails.
   bool call(const std::string& path, const std::string& interface, const std::string& method,
             const std::string& arguments, std::string* error = nullptr) const;
+
+  // Waits until the fake has logged every call this process sent it before (the
+  // product and the test share the process's session bus connection). False
+  // when it did not answer.
+  bool caughtUp() const;
 
   // The calls logged so far, without their time stamps ("Notify \"app\" 0 ...").
   std::vector<std::string> calls() const;

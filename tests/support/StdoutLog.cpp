@@ -1,5 +1,6 @@
 #include "support/StdoutLog.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -26,6 +27,13 @@ StdoutLog::~StdoutLog() {
   std::fflush(stdout);
   dup2(saved_, STDOUT_FILENO);
   close(saved_);
+  // A failed test's own report went into the file too: given back, with the
+  // log around it, so the failure reads as it would have.
+  if (::testing::Test::HasFailure()) {
+    const std::string taken = text();
+    std::fwrite(taken.data(), 1, taken.size(), stdout);
+    std::fflush(stdout);
+  }
   std::error_code ec;
   std::filesystem::remove(path_, ec);
 }

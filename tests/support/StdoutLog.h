@@ -1,7 +1,8 @@
 #pragma once
 // The process's standard output (where the engine's log goes) taken into a file
 // while this lives, readable at any moment: a test waits for a log line as for
-// any other condition.
+// any other condition. Should the test fail while it lives, what it took (the
+// failure's report among it) is written back to the output when it ends.
 #include <string>
 
 namespace gx::test {

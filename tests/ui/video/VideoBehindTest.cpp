@@ -16,6 +16,7 @@
 #include "VideoFixture.h"
 #include "VideoSoundCapture.h"
 #include "support/CpuWaits.h"
+#include "ui/platform/MovieSoundOutput.h"
 
 namespace gx::test {
 namespace {
@@ -39,6 +40,7 @@ struct Figures {
   double length = 0;    // seconds from the clock's start to the end
   double startWait = 0; // seconds from play to the clock's start (the sound device, the first picture)
   double cpuWait = 0;   // the longest wait for a CPU of one thread between two frames
+  double deviceStill = 0;  // the longest the wave output wrote nothing, as two frames saw it
 };
 
 // A run is judged when no thread of the player waited for a CPU longer than
@@ -47,6 +49,11 @@ struct Figures {
 // Half the lag allowed; a picture's time where nothing may be dropped.
 constexpr double kFairWait = kNear / 2;
 constexpr double kFairWaitForNoDrop = kFrame;
+// Nor is a run whose wave output wrote nothing for longer than this: its mixer
+// was held up off the CPU (a blocked write), which the waits above do not see,
+// and its catch-up drains the sound queued ahead faster than real time. Half
+// of what the player queues ahead of the device.
+const double kFairDeviceStill = ui::MovieSoundOutput::queuedSeconds() / 2;
 // Runs played for one judged run before the test leaves the machine unjudged.
 constexpr int kFairRuns = 3;
 
@@ -76,6 +83,9 @@ class VideoBehindFixture : public VideoTest {
     double shownBefore = -1, shownSince = 0;
     std::optional<Clock::time_point> clockStarted;
     ProcessCpuWaits waits;
+    // The wave output's length, and when a frame first saw it.
+    double written = 0;
+    auto writtenSeen = started;
     while (!completed() && Clock::now() - started < std::chrono::seconds(20)) {
       std::this_thread::sleep_for(std::chrono::duration<double>(kFrame));
       busy();
@@ -83,6 +93,12 @@ class VideoBehindFixture : public VideoTest {
       director->mainLoop(std::chrono::duration<float>(now - stepped).count());
       stepped = now;
       waits.sample();
+      if (const double writtenNow = waveOutputSeconds(); writtenNow != written) {
+        written = writtenNow;
+        writtenSeen = now;
+      } else if (written > 0) {
+        f.deviceStill = std::max(f.deviceStill, std::chrono::duration<double>(now - writtenSeen).count());
+      }
       const double shown = movie(p)->getShownPictureTime();
       const double clock = movie(p)->getCurrentPlaybackTime();
       if (!clockStarted && clock > 0) {
@@ -111,14 +127,20 @@ class VideoBehindFixture : public VideoTest {
     const ui::MoviePictureCounts c = movie(p)->getPictureCounts();
     std::printf("figures: lag over %.0f ms in %d of %d frames, the worst %.3f s; a picture stood %.3f s at most; "
                 "%.3f s long after %.3f s of start; pictures decoded %ld, converted %ld, late %ld, packets decoded "
-                "skipping %ld, dropped %ld; a thread waited %.3f s for a CPU at most between two frames\n",
+                "skipping %ld, dropped %ld; a thread waited %.3f s for a CPU at most between two frames; the wave "
+                "output wrote nothing for %.3f s at most\n",
                 kNear * 1000, f.lagging, f.timed, f.worstLag, f.longestStill, f.length, f.startWait, c.decoded,
-                c.converted, c.late, c.skipping, c.dropped, f.cpuWait);
+                c.converted, c.late, c.skipping, c.dropped, f.cpuWait, f.deviceStill);
     return f;
   }
-  // A run whose threads waited longer for a CPU than `fair` is not judged: in a
-  // child it says so in its log (the parent plays it again) and skips.
+  // A run whose threads waited longer for a CPU than `fair`, or whose wave
+  // output stood still, is not judged: in a child it says so in its log (the
+  // parent plays it again) and skips.
   bool starved(const Figures& f, double fair = kFairWait) {
+    if (f.deviceStill > kFairDeviceStill) {
+      std::printf("starved: the wave output wrote nothing for %.3f s\n", f.deviceStill);
+      return true;
+    }
     if (f.cpuWait <= fair) return false;
     std::printf("starved: a thread waited %.3f s for a CPU\n", f.cpuWait);
     return true;

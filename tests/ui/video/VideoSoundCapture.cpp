@@ -1,5 +1,6 @@
 #include "VideoSoundCapture.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +18,8 @@ namespace gx::test {
 namespace {
 
 constexpr const char* kSoundCaptureChildVariable = "TOLVIK_SOUND_CAPTURE_CHILD";
+constexpr const char* kSoundCaptureFileVariable = "TOLVIK_SOUND_CAPTURE_FILE";
+constexpr double kWaveHeaderBytes = 44;
 
 // An upward zero crossing counts once the wave went below this: the dither of
 // silence makes none.
@@ -61,6 +64,13 @@ bool capturingSound() { return std::getenv(kSoundCaptureChildVariable) != nullpt
 
 void playToWaveOutput() { setenv("ALSOFT_DRIVERS", "wave", 1); }
 
+double waveOutputSeconds() {
+  const char* wave = std::getenv(kSoundCaptureFileVariable);
+  struct stat st {};
+  if (!wave || stat(wave, &st) != 0 || st.st_size <= kWaveHeaderBytes) return 0;
+  return (double(st.st_size) - kWaveHeaderBytes) / (2.0 * kCaptureRate);
+}
+
 SoundCapture captureSound(const std::string& test) {
   const TempDir folder;
   const std::string wave = folder.path() + "heard.wav";
@@ -68,7 +78,8 @@ SoundCapture captureSound(const std::string& test) {
                                         "[general]\nchannels = mono\nsample-type = int16\nfrequency = " +
                                             std::to_string(kCaptureRate) + "\n[wave]\nfile = " + wave + "\n");
   const std::string command = "env -u GTEST_SHARD_INDEX -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_STATUS_FILE " +
-                              std::string(kSoundCaptureChildVariable) + "=1 ASAN_OPTIONS=detect_leaks=0 ALSOFT_CONF='" +
+                              std::string(kSoundCaptureChildVariable) + "=1 " + kSoundCaptureFileVariable + "='" + wave +
+                              "' ASAN_OPTIONS=detect_leaks=0 ALSOFT_CONF='" +
                               conf + "' /proc/" + std::to_string(getpid()) + "/exe --gtest_filter=" + test + " > '" +
                               folder.path() + "log' 2>&1";
   SoundCapture capture;

@@ -24,6 +24,12 @@ SoundCapture captureSound(const std::string& test);
 bool capturingSound();
 // In the child, before the first player: the device is the wave output.
 void playToWaveOutput();
+// In the child: seconds of sound the wave output has written so far (in
+// steps of its file buffer). The output's mixer writes by the wall clock and,
+// after its thread was held up (a write the disk kept waiting: blocked, not
+// waiting for a CPU), catches up at once, draining what the player queued
+// ahead faster than real time: its own clock says when that happened.
+double waveOutputSeconds();
 
 // The 16-bit samples of a wave file's data chunk; a header the writer did not
 // finish (sizes of 0) counts as data up to the end of the file.

@@ -74,10 +74,10 @@ void MovieSoundOutput::run() {
   }
 }
 
-void MovieSoundOutput::reclaim() {
+void MovieSoundOutput::reclaim(size_t most) {
   ALint processed = 0;
   alGetSourcei(source_, AL_BUFFERS_PROCESSED, &processed);
-  for (; processed > 0 && !queued_.empty(); --processed) {
+  for (; processed > 0 && most > 0 && !queued_.empty(); --processed, --most) {
     ALuint buffer = 0;
     alSourceUnqueueBuffers(source_, 1, &buffer);
     lastEnd_ = queued_.front().end;
@@ -138,9 +138,11 @@ void MovieSoundOutput::refill() {
     reclaim();
     alSourceRewind(source_);
   }
+  if (beforeQueueing_) beforeQueueing_(source_);
   // Starting afresh: at the clock, or where the sound heard last ended when the
   // clock waited there.
-  bool starting = queued_.empty();
+  const size_t held = queued_.size();
+  bool starting = held == 0;
   if (starting) next_ = std::max(clock_, lastEnd_);
   while (!free_.empty()) {
     const double pts = next_;
@@ -154,7 +156,14 @@ void MovieSoundOutput::refill() {
     free_.pop_back();
     queued_.push_back(Queued{buffer, pts, next_});
   }
-  if (playing_ && !queued_.empty() && !sourcePlaying()) alSourcePlay(source_);
+  if (!playing_ || queued_.empty()) return;
+  const int state = sourceState();
+  if (state == AL_PLAYING) return;
+  // Run out since the look above: it played all it held before this turn, and
+  // a stopped source plays again from the head of its queue, so those go back
+  // first (the sound just queued is all it counts as played too).
+  if (state == AL_STOPPED) reclaim(held);
+  if (!queued_.empty()) alSourcePlay(source_);
 }
 
 int MovieSoundOutput::sourceState() const {
@@ -164,6 +173,11 @@ int MovieSoundOutput::sourceState() const {
 }
 
 bool MovieSoundOutput::sourcePlaying() const { return sourceState() == AL_PLAYING; }
+
+void MovieSoundOutput::setBeforeQueueingForTesting(std::function<void(unsigned int)> hook) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  beforeQueueing_ = std::move(hook);
+}
 
 void MovieSoundOutput::play(double clock) {
   std::lock_guard<std::mutex> lock(mutex_);

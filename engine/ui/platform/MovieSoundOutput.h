@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -45,13 +46,19 @@ class MovieSoundOutput {
   // Seconds of sound the source holds at most.
   static double queuedSeconds();
 
+  // Tests: runs in each refill turn, under the output's lock, after the turn
+  // looked at the source and before it queues (with the source's OpenAL name):
+  // a test can let the source run out just there.
+  void setBeforeQueueingForTesting(std::function<void(unsigned int source)> hook);
+
  private:
   MovieSoundOutput(int rate, int channels, SoundChunkQueue& queue);
   void run();
   // Under the mutex: takes back what was played, queues what the decoder made
   // and, while playing, restarts a source that ran dry.
   void refill();
-  void reclaim();
+  // Takes back the buffers the source has played, at most `most` of them.
+  void reclaim(size_t most = SIZE_MAX);
   // Fills the staging buffer from the decoder's queue (and silence for gaps);
   // the time line moves on with it.
   void stage(bool starting);
@@ -82,6 +89,7 @@ class MovieSoundOutput {
   bool playing_ = false;
   bool woken_ = false;
   bool stop_ = false;
+  std::function<void(unsigned int)> beforeQueueing_;
   std::thread thread_;
 };
 

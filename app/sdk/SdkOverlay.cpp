@@ -21,11 +21,11 @@
 #include "publisher-sdk/platform/kit/ViewController.h"
 #include "publisher-sdk/platform/kit/Window.h"
 #include "scene/ClippingNode.h"
-#include "scene/ClippingRectangleNode.h"
 #include "scene/DrawNode.h"
 #include "scene/Sprite.h"
 #include "sdk/SdkMirror.h"
 #include "sdk/SdkMirrorDraw.h"
+#include "sdk/SdkScissorNode.h"
 
 namespace tolvik {
 
@@ -355,7 +355,7 @@ void SdkOverlay::applyClip(SdkMirror& mirror, const View& view) {
   const int kind = !layer.masksToBounds && !layer.mask ? 0 : (radius > 0 ? 2 : 1);
   mirror.setClipKind(kind);
   const gx::Rect box(0, 0, static_cast<float>(view.width()), static_cast<float>(view.height()));
-  if (kind == 1) static_cast<gx::ClippingRectangleNode*>(mirror.container)->setClippingRegion(box);
+  if (kind == 1) static_cast<SdkScissorNode*>(mirror.container)->setClipBox(box.size);
   if (kind == 2 && mirror.stencil) {
     mirror.stencil->clear();
     sdk::drawRoundedRect(mirror.stencil, box, radius, corners, gx::Color4F(1, 1, 1, 1));

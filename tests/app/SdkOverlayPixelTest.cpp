@@ -73,6 +73,36 @@ TEST_F(SdkOverlayPixelTest, ClipsAndHalfAlpha) {
   EXPECT_TRUE(sdkNear(at(4, 28), 128, 128, 128)) << "alpha 0.5 over white";
 }
 
+// A clip inside a clip shows what lies inside both; what draws after the inner
+// one (its sibling, a rounded clip, the outer view's later subviews) is still
+// cut by the outer one; a turned clip cuts to what its box covers.
+TEST_F(SdkOverlayPixelTest, NestedClipsMeetAndTheOuterClipHoldsAfterAnInnerOne) {
+  auto outer = overlayBox(*window(), Rect(0, 0, 16, 16), kit::Color::clear());
+  outer->setClipsToBounds(true);
+  auto inner = overlayBox(*outer, Rect(4, 4, 24, 8), kit::Color::clear());
+  inner->setClipsToBounds(true);
+  overlayBox(*inner, Rect(0, 0, 24, 24), {0, 0, 1, 1});
+  overlayBox(*outer, Rect(8, 12, 24, 12), {1, 0, 0, 1});
+  auto rounded = overlayBox(*outer, Rect(12, 0, 16, 4), kit::Color::clear());
+  rounded->setClipsToBounds(true);
+  rounded->layer().cornerRadius = 1;
+  overlayBox(*rounded, Rect(0, 0, 16, 4), {0, 1, 0, 1});
+  // A second clipping view beside the first, after it.
+  auto beside = overlayBox(*window(), Rect(20, 20, 8, 8), kit::Color::clear());
+  beside->setClipsToBounds(true);
+  overlayBox(*beside, Rect(-4, -4, 16, 16), {1, 1, 0, 1});
+  draw(gx::Color4F(1, 1, 1, 1));
+  EXPECT_TRUE(sdkNear(at(8, 8), 0, 0, 255)) << "inside both clips";
+  EXPECT_TRUE(sdkNear(at(8, 13), 255, 0, 0)) << "below the inner clip, the outer's later subview";
+  EXPECT_TRUE(sdkNear(at(20, 8), 255, 255, 255)) << "the inner clip's content past the outer clip";
+  EXPECT_TRUE(sdkNear(at(20, 14), 255, 255, 255)) << "the later subview past the outer clip";
+  EXPECT_TRUE(sdkNear(at(14, 2), 0, 255, 0)) << "inside the rounded clip and the outer one";
+  EXPECT_TRUE(sdkNear(at(20, 2), 255, 255, 255)) << "the rounded clip's content past the outer clip";
+  EXPECT_TRUE(sdkNear(at(24, 24), 255, 255, 0)) << "the clip beside";
+  EXPECT_TRUE(sdkNear(at(18, 24), 255, 255, 255)) << "cut by its own box only";
+  EXPECT_TRUE(sdkNear(at(29, 24), 255, 255, 255));
+}
+
 TEST_F(SdkOverlayPixelTest, ImagesAndLabelsStayInTheirBoxes) {
   auto image = std::make_shared<kit::Image>();
   image->path = writePng("red.png", 4, 4, {255, 0, 0, 255});

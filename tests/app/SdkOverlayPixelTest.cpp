@@ -198,6 +198,31 @@ TEST_F(SdkOverlayPixelTest, AToastHalfwayThroughItsFadeIsHalfDrawn) {
   EXPECT_TRUE(sdkNear(at(centre.x, centre.y), 255, 255, 255)) << "gone after the fade";
 }
 
+// A screen of 128 points at scale 1: room for a toast.
+class SdkOverlayToastTest : public SdkOverlayPixelTest {
+ protected:
+  SdkOverlayToastTest() : SdkOverlayPixelTest(128, 128, {128, 128}, 1) {}
+};
+
+// A toast whose view is resized while it shows is placed again at once: what
+// the fade does not move is drawn where the layout puts it.
+TEST_F(SdkOverlayToastTest, AToastFollowsItsViewResizedWhileItFades) {
+  kit::UiHost::get().setMeasurer(std::make_unique<kit::FreeTypeMeasurer>(kit::FontFaces::open("", "")));
+  auto page = overlayBox(*window(), Rect(0, 0, 128, 64), kit::Color::clear());
+  auto toast = ZQTMessage::showMessage(std::string("好"), page.get());
+  ASSERT_TRUE(toast);
+  const kit::Rect before = toast->frame();
+  draw(gx::Color4F(1, 1, 1, 1));
+  clock->advance(0.1);
+  page->setFrame(Rect(0, 0, 128, 128));
+  const kit::Rect now = toast->frame();
+  ASSERT_GT(now.origin.y, before.maxY()) << "laid out again, lower";
+  draw(gx::Color4F(1, 1, 1, 1));
+  // In the box, clear of its text and its rounded corners.
+  EXPECT_TRUE(sdkNear(at(now.origin.x + 3, now.midY()), 0, 0, 0, 40)) << "drawn at its new place";
+  EXPECT_TRUE(sdkNear(at(before.origin.x + 3, before.midY()), 255, 255, 255)) << "not at the old one";
+}
+
 TEST_F(SdkOverlayPixelTest, ButtonsDrawTheImageOfTheirStateWhereTheyPlaceIt) {
   auto picture = [this](const char* name, gx::test::Rgba colour) {
     auto image = std::make_shared<kit::Image>();

@@ -201,6 +201,8 @@ void SdkOverlay::sync() {
   // floating button live on it), its own background never.
   std::vector<std::shared_ptr<vx::kit::Window>> order = host.windows();
   std::reverse(order.begin(), order.end());
+  // A view in the keyboard's place (the sticker keyboard) lies over them all.
+  if (auto keyboard = host.keyboardWindow()) order.push_back(std::move(keyboard));
   std::set<const View*> seen;
   int z = 0;
   for (const auto& window : order) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,13 +85,31 @@ TEST_F(CommentInputTest, EmojiButtonSwitchesKeyboardsAndTouchOutsideKeepsText) {
   EXPECT_DOUBLE_EQ(bar->frame().minY(), (320 - 49) - k - bar->heightThatFits() + 49);
   EXPECT_TRUE(bar->bottomBGView().superview() == screen.get());
 
-  bar->stickerKeyboard().tapFace(0);
+  // The board is on screen in the keyboard's place, and its keys take taps.
+  const auto keyboard = ui().keyboardWindow();
+  ASSERT_NE(keyboard, nullptr);
+  EXPECT_EQ(bar->stickerKeyboard().window(), keyboard.get());
+  EXPECT_EQ(keyboard->frame(), kit::Rect(0, 320 - k, 568, k));
+  const std::function<kit::View*(kit::View&)> firstFace = [&](kit::View& v) -> kit::View* {
+    if (v.accessibilityIdentifier() == "sticker 0") return &v;
+    for (const auto& sub : v.subviews())
+      if (kit::View* found = firstFace(*sub)) return found;
+    return nullptr;
+  };
+  kit::View* face = firstFace(bar->stickerKeyboard());
+  ASSERT_NE(face, nullptr);
+  const kit::Point faceAt = face->convertToScreen({face->width() / 2, face->height() / 2});
+  EXPECT_EQ(ui().hitTest(faceAt), face);
+  ui().tap(faceAt);
   EXPECT_EQ(bar->plainText(), kit::StickerKeyboard::faces()[0]);
+  EXPECT_TRUE(bar->isEditingText());
 
   bar->toggleKeyboardDidClick();
   EXPECT_EQ(bar->keyboardType(), VXInputView::kSystemKeyboard);
   EXPECT_EQ(emojiImageName(), "vx_tab_emoji0.png");
   EXPECT_EQ(bar->textView().inputView(), nullptr);
+  EXPECT_EQ(ui().keyboardWindow(), nullptr) << "the system keyboard is back";
+  EXPECT_DOUBLE_EQ(heights.back(), ui().profile().keyboardHeight);
 
   ui().tap({300, 20});  // outside the bar, inside its screen
   settle();

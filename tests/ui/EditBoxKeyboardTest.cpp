@@ -8,6 +8,10 @@
 #include "base/EventDispatcher.h"
 #include "base/EventListenerTouch.h"
 #include "base/Touch.h"
+#include "platform/TextBitmapSource.h"
+#include "scene/ClippingNode.h"
+#include "ui/Label.h"
+#include "ui/platform/EditBoxImplLinux.h"
 #include "scene/Camera.h"
 #include "ui/TextFieldTTF.h"
 
@@ -111,6 +115,51 @@ TEST_F(EditBoxKeyboardTest, WindowTypingGoesToTheFirstResponderView) {
   EXPECT_FALSE(shown->isVisible());
   EXPECT_FALSE(host->isKeyboardOpen());
   EXPECT_STREQ(b->getText(), "ok");
+}
+
+// While editing, the box's text stays inside the box: one line shows its end,
+// several lines wrap at the box's width and show the last.
+TEST_F(EditBoxKeyboardTest, TheEditedTextStaysInsideTheBox) {
+  // The label measures what it renders.
+  struct Renderer {
+    Renderer() { installHostTextRenderer(); }
+    ~Renderer() { setTextBitmapRenderer(nullptr); }
+  } renderer;
+  struct Case {
+    ui::EditBox::InputMode mode;
+    std::string typed;
+  } cases[] = {
+      {ui::EditBox::InputMode::SINGLE_LINE, std::string(98, 'w')},
+      {ui::EditBox::InputMode::PHONE_NUMBER, std::string(60, '8')},
+      {ui::EditBox::InputMode::ANY, "one\ntwo\nthree\nfour\nfive\nsix"},
+      {ui::EditBox::InputMode::ANY, std::string(200, 'x')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ui::EditBox* b = box(Vec2(100, 200), Size(420, 50));
+    b->setInputMode(c.mode);
+    b->openKeyboard();
+    host->textInput(c.typed.c_str());
+    Label* shown = impl(b)->getNativeTextLabel();
+    ASSERT_NE(shown, nullptr);
+    auto* clip = dynamic_cast<ClippingNode*>(shown->getParent());
+    ASSERT_NE(clip, nullptr) << "cut to the box";
+    EXPECT_EQ(clip->getParent(), b);
+    const Rect text = shown->getBoundingBox();
+    const bool multiLine = c.mode == ui::EditBox::InputMode::ANY;
+    if (multiLine) {
+      EXPECT_LE(text.size.width, 410 + 0.5f) << "wrapped at the box's width";
+      EXPECT_GT(text.size.height, 50);
+      EXPECT_NEAR(text.getMinY(), 5, 0.5f) << "the last line at the box's bottom";
+    } else {
+      EXPECT_GT(text.size.width, 420);
+      EXPECT_LT(text.size.height, 50) << "one line";
+      EXPECT_NEAR(text.getMaxX(), 415, 0.5f) << "its end at the box's right";
+    }
+    b->closeKeyboard();
+    EXPECT_FALSE(clip->isVisible());
+    scene->removeChild(b);
+  }
 }
 
 TEST_F(EditBoxKeyboardTest, TheEngineTextFieldTakesTheTypingBack) {

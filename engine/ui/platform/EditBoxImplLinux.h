@@ -1,7 +1,9 @@
 #pragma once
 // The edit box's implementation on this host: the native hooks over our text
 // view model (EditBoxTextController and its views), plus a label that draws the
-// shown view's text on its frame so a window shows the typing.
+// shown view's text on its frame so a window shows the typing. The label stays
+// inside the box as a native view's text does: one line scrolls sideways to
+// its end, several lines wrap at the box's width and scroll up to the last.
 #include <memory>
 #include <string>
 
@@ -9,6 +11,8 @@
 #include "ui/platform/TextInputView.h"
 
 namespace gx {
+class ClippingNode;
+class DrawNode;
 namespace ui {
 
 class EditBoxTextController;
@@ -49,7 +53,9 @@ class EditBoxImplLinux : public EditBoxImplCommon {
   HostFont makeFont(const char* fontName, int fontSize) const;
 
   std::unique_ptr<EditBoxTextController> systemControl_;
-  Label* nativeTextLabel_ = nullptr;  // a child of the edit box
+  ClippingNode* nativeTextClip_ = nullptr;  // a child of the edit box, cut to its box
+  DrawNode* nativeTextBox_ = nullptr;       // the clip's stencil
+  Label* nativeTextLabel_ = nullptr;        // in the clip
   std::string textCopy_;
   std::string defaultFontName_;
 };

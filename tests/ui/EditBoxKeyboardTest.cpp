@@ -9,6 +9,7 @@
 #include "base/EventListenerTouch.h"
 #include "base/Touch.h"
 #include "platform/TextBitmapSource.h"
+#include "platform/host/Clipboard.h"
 #include "scene/ClippingNode.h"
 #include "ui/Label.h"
 #include "ui/platform/EditBoxImplLinux.h"
@@ -115,6 +116,47 @@ TEST_F(EditBoxKeyboardTest, WindowTypingGoesToTheFirstResponderView) {
   EXPECT_FALSE(shown->isVisible());
   EXPECT_FALSE(host->isKeyboardOpen());
   EXPECT_STREQ(b->getText(), "ok");
+}
+
+// Ctrl+V brings the clipboard's text to the box being edited as its input mode
+// lets it in, within its length limit; without an open box nothing happens.
+TEST_F(EditBoxKeyboardTest, APasteTakesWhatTheInputModeTypesWithinTheLimit) {
+  struct Case {
+    ui::EditBox::InputMode mode;
+    int maxLength;
+    std::string clipboard;
+    std::u16string after;
+  } cases[] = {
+      {ui::EditBox::InputMode::PHONE_NUMBER, -1, "+86 138-0013-8000", u"8613800138000"},
+      {ui::EditBox::InputMode::NUMERIC, -1, "￥12.5 元", u"12.5"},
+      {ui::EditBox::InputMode::DECIMAL, -1, "3.14abc", u"3.14"},
+      {ui::EditBox::InputMode::SINGLE_LINE, -1, "one\r\ntwo\nthree", u"one two three"},
+      {ui::EditBox::InputMode::EMAIL_ADDRESS, -1, "a@b.c", u"a@b.c"},
+      {ui::EditBox::InputMode::ANY, -1, "one\ntwo", u"one\ntwo"},
+      {ui::EditBox::InputMode::SINGLE_LINE, 4, "abcdef", u""},
+      {ui::EditBox::InputMode::SINGLE_LINE, 4, "abcd", u"abcd"},
+  };
+  host->paste();  // no box open: nothing to paste into
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clipboard);
+    ui::EditBox* b = box(Vec2(100, 200));
+    b->setInputMode(c.mode);
+    b->setMaxLength(c.maxLength);
+    b->openKeyboard();
+    gx::host::setClipboardText(c.clipboard);
+    host->paste();
+    EXPECT_EQ(view(b)->ccui_text(), c.after);
+    b->closeKeyboard();
+    scene->removeChild(b);
+  }
+  // A password box takes a paste too.
+  ui::EditBox* secret = box(Vec2(100, 200));
+  secret->setInputMode(ui::EditBox::InputMode::SINGLE_LINE);
+  secret->setInputFlag(ui::EditBox::InputFlag::PASSWORD);
+  secret->openKeyboard();
+  gx::host::setClipboardText("pw123");
+  host->paste();
+  EXPECT_EQ(view(secret)->ccui_text(), u"pw123");
 }
 
 // While editing, the box's text stays inside the box: one line shows its end,

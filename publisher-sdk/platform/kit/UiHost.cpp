@@ -456,6 +456,10 @@ void UiHost::deleteBackward() {
   if (TextInput* input = uiHostTextInput(firstResponder())) input->deleteBackward();
 }
 
+void UiHost::paste(const std::string& text) {
+  if (TextInput* input = uiHostTextInput(firstResponder())) input->paste(text);
+}
+
 void UiHost::setMarkedText(const std::string& text) {
   if (TextInput* input = uiHostTextInput(firstResponder())) input->setMarkedText(text);
 }

@@ -118,6 +118,7 @@ class UiHost {
   void typeText(const std::string& text);
   void pressReturn();
   void deleteBackward();
+  void paste(const std::string& text);
   void setMarkedText(const std::string& text);
   void unmarkText();
 

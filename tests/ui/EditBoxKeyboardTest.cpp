@@ -204,6 +204,24 @@ TEST_F(EditBoxKeyboardTest, TheEditedTextStaysInsideTheBox) {
   }
 }
 
+// A resized window moves the box on screen though its own transform stays:
+// the native view follows, so a touch where the box was is the game's again.
+TEST_F(EditBoxKeyboardTest, TheNativeViewFollowsAResizedWindow) {
+  ui::EditBox* b = box(Vec2(100, 200));
+  b->openKeyboard();
+  frame();
+  const Rect before = view(b)->getFrame();
+  host->resized(960, 320);  // twice as wide
+  frame();
+  const Rect after = view(b)->getFrame();
+  EXPECT_FLOAT_EQ(after.origin.x, before.origin.x * 2);
+  EXPECT_FLOAT_EQ(after.size.width, before.size.width * 2);
+  EXPECT_FLOAT_EQ(after.origin.y, before.origin.y);
+  host->resized(480, 320);
+  frame();
+  EXPECT_EQ(view(b)->getFrame(), before);
+}
+
 TEST_F(EditBoxKeyboardTest, TheEngineTextFieldTakesTheTypingBack) {
   ui::EditBox* b = box(Vec2(100, 200));
   b->registerScriptEditBoxHandler(3);

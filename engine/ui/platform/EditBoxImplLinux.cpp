@@ -145,6 +145,18 @@ void EditBoxImplLinux::updateNativeFrame(const Rect& rect) {
       Rect(rect.origin.x / scale, rect.origin.y / scale, rect.size.width / scale, rect.size.height / scale));
 }
 
+void EditBoxImplLinux::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
+  if (GLView* view = glViewImplLinux()) {
+    const Rect viewport = view->getViewPortRect();
+    const Rect now(viewport.origin.x, viewport.origin.y, view->getScaleX(), view->getScaleY());
+    if (!now.equals(framedFor_)) {
+      framedFor_ = now;
+      flags |= Node::FLAGS_TRANSFORM_DIRTY;
+    }
+  }
+  EditBoxImplCommon::draw(renderer, transform, flags);
+}
+
 const char* EditBoxImplLinux::getNativeDefaultFontName() {
   defaultFontName_ = systemControl_->getDefaultFontName();
   return defaultFontName_.c_str();

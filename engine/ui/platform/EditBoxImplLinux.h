@@ -42,6 +42,9 @@ class EditBoxImplLinux : public EditBoxImplCommon {
   const char* getNativeDefaultFontName() override;
   void nativeOpenKeyboard() override;
   void nativeCloseKeyboard() override;
+  // Also lays the native frame out again when the window's scale changed (a
+  // resize): the box's own transform has not, but its place on screen has.
+  void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
 
   // The view's text changed: the label over it follows.
   void nativeTextShown();
@@ -56,6 +59,7 @@ class EditBoxImplLinux : public EditBoxImplCommon {
   ClippingNode* nativeTextClip_ = nullptr;  // a child of the edit box, cut to its box
   DrawNode* nativeTextBox_ = nullptr;       // the clip's stencil
   Label* nativeTextLabel_ = nullptr;        // in the clip
+  Rect framedFor_;  // the window's viewport and scale the native frame was laid out for
   std::string textCopy_;
   std::string defaultFontName_;
 };

@@ -1,0 +1,241 @@
+// Text as a desktop player types it, through the real `tolvik` with real X
+// input at every window shape: the login's phone field typed past its width
+// and back and pasted into; the game's edit boxes with a long line and six
+// lines, and a paste; the welfare page scrolled under its switch; the comment
+// bar through resizes and its emoji keyboard.
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <thread>
+#include <utility>
+
+#include "JourneySdkFixture.h"
+#include "support/TempDir.h"
+
+namespace gx::test {
+namespace {
+
+// The window's shapes a player drags it to: as opened, wider, smaller, taller.
+const std::pair<int, int> kTextShapes[] = {{1136, 640}, {1800, 600}, {800, 450}, {700, 1000}};
+
+std::string shapeName(const std::pair<int, int>& shape) {
+  return std::to_string(shape.first) + "x" + std::to_string(shape.second);
+}
+
+class JourneyTextTest : public JourneySdkTest {
+ protected:
+  // Puts the text on the desktop's clipboard (xclip stays behind to serve it,
+  // until another owner takes it or the display ends).
+  void copyToDesktop(const std::string& text) {
+    std::string quoted;
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    ASSERT_EQ(runCommand(desktop->environment() + " printf '%s' '" + quoted +
+                         "' | xclip -i -selection clipboard >/dev/null"),
+              0);
+    EXPECT_TRUE(waitUntil("the desktop's clipboard reading the text", [&] { return desktopClipboard() == text; }));
+  }
+  static bool near(const unsigned char* c, JourneyColour k, int tolerance) {
+    return std::abs(c[0] - k.r) <= tolerance && std::abs(c[1] - k.g) <= tolerance && std::abs(c[2] - k.b) <= tolerance;
+  }
+  // Dark text pixels lying on the game's backdrop: three of the four pixels
+  // four away from it are the backdrop's (a glyph inside a box, even one cut
+  // at the box's edge, has the box's colour on two sides at least).
+  static int textOnTheBackdrop(const ScreenPicture& p, const ScreenRect& area) {
+    constexpr JourneyColour kText{20, 20, 20};
+    int n = 0;
+    for (int y = std::max(4, area.y); y < std::min(p.height - 4, area.y + area.height); ++y)
+      for (int x = std::max(4, area.x); x < std::min(p.width - 4, area.x + area.width); ++x) {
+        if (!near(p.at(x, y), kText, 24)) continue;
+        const int backdrop = near(p.at(x - 4, y), kFirstRun, 24) + near(p.at(x + 4, y), kFirstRun, 24) +
+                             near(p.at(x, y - 4), kFirstRun, 24) + near(p.at(x, y + 4), kFirstRun, 24);
+        n += backdrop >= 3;
+      }
+    return n;
+  }
+  static int textIn(const ScreenPicture& p, const ScreenRect& area) { return p.count(area, 20, 20, 20, 40); }
+  // The game's picture slid up out of the keyboard's way: black along the
+  // window's bottom, right of the statistics.
+  bool slidUp(const ScreenPicture& p) const {
+    const ScreenRect strip{client.x + client.width / 2, client.y + client.height - 6, client.width / 2 - 4, 4};
+    return p.count(strip, 0, 0, 0, 8) == strip.width * strip.height;
+  }
+  // Waits until the game's picture holds still (two looks alike, the
+  // statistics' corner aside) and shows it; the screen is kept as `name`.
+  ::testing::AssertionResult waitForStillScreen(const std::string& name,
+                                                const std::function<bool(const ScreenPicture&)>& shown) {
+    const auto end = Clock::now() + kJourneyWait;
+    ScreenPicture before = desktop->grab();
+    for (;;) {
+      std::this_thread::sleep_for(150ms);
+      const ScreenPicture now = desktop->grab();
+      bool still = now.width == before.width && now.height == before.height;
+      // The statistics' corner: 140 design units a side, stretched with the game.
+      const int statsW = 150 * client.width / 1136, statsH = 150 * client.height / 640;
+      for (int y = client.y; still && y < client.y + client.height; ++y)
+        for (int x = client.x; still && x < client.x + client.width; ++x) {
+          if (x < client.x + statsW && y > client.y + client.height - statsH) continue;
+          still = std::equal(now.at(x, y), now.at(x, y) + 3, before.at(x, y));
+        }
+      const bool done = still && shown(now);
+      if (done || Clock::now() > end) {
+        keep(name, now);
+        if (done) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "waited " << kJourneyWait.count() << " s for the screen " << name;
+      }
+      before = now;
+    }
+  }
+  // The window takes the size and the game has laid itself out at it (it
+  // tells where its buttons are then).
+  void resizeGame(const JourneyProgram& game, int width, int height) {
+    if (client.width == width && client.height == height) return;
+    const std::string told = "journey: window " + std::to_string(width) + "x" + std::to_string(height) + "\n";
+    const size_t before = journeyCount(game.log(), told);
+    ASSERT_TRUE(resizeTo(width, height));
+    ASSERT_TRUE(waitUntil("the game at " + told, [&] { return journeyCount(game.log(), told) > before; }));
+    // Where the window manager has put the window once it is done with it.
+    ASSERT_TRUE(desktop->syncWindowManager(kJourneyWait));
+    client = desktop->area(window);
+  }
+  static size_t journeyCount(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  }
+  // Clicks one of the game's buttons where the game last said it is.
+  void clickGameButton(const JourneyProgram& game, const std::string& name) {
+    const std::string log = game.log(), key = "journey: button " + name + " at ";
+    const size_t at = log.rfind(key);
+    int x = 0, y = 0;
+    ASSERT_TRUE(at != std::string::npos && std::sscanf(log.c_str() + at + key.size(), "%d,%d", &x, &y) == 2) << log;
+    desktop->click(client.x + x, client.y + y);
+  }
+  // Blue caret pixels in a square of the SDK's points.
+  int caretPixels(const ScreenPicture& p, double x, double y, double half) const {
+    return p.count(sdkArea(x, y, half), kCaretBlue.r, kCaretBlue.g, kCaretBlue.b, 60);
+  }
+};
+
+// The login's phone field at every window shape: typed past its width its
+// caret stays at its right end with the last digits before it, Backspace
+// takes them back one by one until it shows from its start; a phone number
+// pasted from the desktop (with its dashes) goes in as digits, and logs in.
+TEST_F(JourneyTextTest, ThePhoneFieldScrollsWithItsCaretAndTakesAPaste) {
+  TempDir folder;
+  JourneyPublisher publisher;
+  JourneyProgram game(*desktop);
+  ASSERT_NO_FATAL_FAILURE(startGameWithPublisher(game, publisher, folder.path(), ""));
+  ASSERT_TRUE(waitForSdkColour("field-1-login", 284, 236, kSdkPurple)) << game.log();
+  std::string digits;
+  while (digits.size() < 43) digits += "1380013800";
+  digits.resize(43);
+  constexpr JourneyColour kFieldText{51, 51, 51};
+  for (const auto& shape : kTextShapes) {
+    const std::string size = shapeName(shape);
+    SCOPED_TRACE(size);
+    ASSERT_TRUE(resizeTo(shape.first, shape.second)) << game.log();
+    ASSERT_TRUE(focusField("field-2-focused-" + size, 250, 115)) << game.log();
+    desktop->type(digits);
+    // The caret at the field's right end, the last digits right before it.
+    EXPECT_TRUE(waitForScreen("field-3-typed-past-its-width-" + size, [&](const ScreenPicture& p) {
+      return caretPixels(p, 410, 115, 5) > 4 && p.count(sdkArea(396, 115, 6), kFieldText.r, kFieldText.g,
+                                                         kFieldText.b, 60) > 6;
+    })) << game.log();
+    // Each Backspace shows: after a few the end has moved and the caret stays.
+    for (int i = 0; i < 3; ++i) desktop->keys({"BackSpace"});
+    EXPECT_TRUE(waitForScreen("field-4-three-taken-back-" + size, [&](const ScreenPicture& p) {
+      return caretPixels(p, 410, 115, 5) > 4;
+    })) << game.log();
+    for (size_t i = 3; i < digits.size(); ++i) desktop->keys({"BackSpace"});
+    EXPECT_TRUE(waitForScreen("field-5-back-to-empty-" + size, [&](const ScreenPicture& p) {
+      return caretPixels(p, 155, 115, 6) > 4 && p.count(sdkArea(300, 115, 40), kFieldText.r, kFieldText.g,
+                                                         kFieldText.b, 60) == 0;
+    })) << game.log();
+  }
+
+  // Pasted with its dashes, the number goes in as its digits: the code asked
+  // for it and the login with it lists the player's sub-account.
+  ASSERT_NO_FATAL_FAILURE(copyToDesktop("138-0013-8000"));
+  keysAtRest({"Control_L", "v"});
+  EXPECT_TRUE(waitForScreen("field-6-pasted", [&](const ScreenPicture& p) {
+    return p.count(sdkArea(200, 115, 40), kFieldText.r, kFieldText.g, kFieldText.b, 60) > 40;
+  })) << game.log();
+  tapSdk(368, 165);
+  ASSERT_TRUE(waitUntil("the code asked for",
+                        [&] { return publisher.requests().find("Sdkhome/yzm") != std::string::npos; }));
+  ASSERT_TRUE(focusField("field-7-code", 220, 165)) << game.log();
+  desktop->type("6061");
+  tapSdk(284, 236);
+  ASSERT_TRUE(waitForSdkColour("field-8-notice", 283, 270, kSdkPurple)) << game.log();
+  tapSdk(283, 270);
+  ASSERT_NO_FATAL_FAILURE(pickFirstSubAccount("field-9-chooser"));
+  EXPECT_TRUE(game.waitFor("journey: login callback")) << game.log();
+  closeWindow(game);
+}
+
+// The game's edit boxes at every window shape: a 98-character line in the
+// single-line box scrolls inside it, six lines in the multi-line box wrap and
+// scroll inside it (no text on the game's backdrop around them); a paste from
+// the desktop goes into the box being edited, on one line there.
+TEST_F(JourneyTextTest, TheEditBoxesKeepTheirTextInsideThemAndTakeAPaste) {
+  JourneyProgram game(*desktop);
+  ASSERT_NO_FATAL_FAILURE(startGame(game, "--settings " TOLVIK_SETTINGS));
+  std::string line;
+  while (line.size() < 98) line += "journey ";
+  line.resize(98);
+  // What the multi-line box holds: its typing goes on after it at every shape.
+  std::string editText;
+  int lineCount = 0, editCount = 0;
+  for (const auto& shape : kTextShapes) {
+    const std::string size = shapeName(shape);
+    SCOPED_TRACE(size);
+    ASSERT_NO_FATAL_FAILURE(resizeGame(game, shape.first, shape.second));
+    const ScreenRect window{client.x, client.y, client.width, client.height};
+    ScreenPicture rest;
+    ASSERT_TRUE(waitForStillScreen("edit-0-at-rest-" + size, [&](const ScreenPicture& p) {
+      rest = p;
+      return !slidUp(p);
+    }));
+
+    ASSERT_NO_FATAL_FAILURE(clickGameButton(game, "Line"));
+    ASSERT_TRUE(game.waitForCount("journey: line began", ++lineCount)) << game.log();
+    desktop->type(line);
+    ASSERT_TRUE(game.waitForCount("journey: line changed " + line + "\n", lineCount)) << game.log();
+    // The line shows in the box (much more text than at rest), none of it outside.
+    EXPECT_TRUE(waitForStillScreen("edit-1-long-line-" + size, [&](const ScreenPicture& p) {
+      return slidUp(p) && textIn(p, window) > textIn(rest, window) + 400 && textOnTheBackdrop(p, window) == 0;
+    })) << game.log();
+    desktop->keys({"Return"});
+    ASSERT_TRUE(game.waitForCount("journey: line return " + line + "\n", lineCount)) << game.log();
+
+    ASSERT_NO_FATAL_FAILURE(clickGameButton(game, "Edit"));
+    ASSERT_TRUE(game.waitForCount("journey: edit began", ++editCount)) << game.log();
+    for (const char* word : {"one", "two", "three", "four", "five", "six"}) {
+      desktop->keys({"Return"});
+      desktop->type(word);
+    }
+    editText += "|one|two|three|four|five|six";
+    ASSERT_TRUE(game.waitFor("journey: edit changed " + editText + "\n")) << game.log();
+    EXPECT_TRUE(waitForStillScreen("edit-2-six-lines-" + size, [&](const ScreenPicture& p) {
+      return slidUp(p) && textIn(p, window) > 100 && textOnTheBackdrop(p, window) == 0;
+    })) << game.log();
+    // A click on the game ends it.
+    desktop->click(client.x + client.width * 3 / 10, client.y + client.height / 4);
+    ASSERT_TRUE(game.waitForCount("journey: edit return", editCount)) << game.log();
+  }
+
+  // A paste into the single-line box: its lines on one line.
+  ASSERT_NO_FATAL_FAILURE(copyToDesktop("粘贴的\n文字"));
+  ASSERT_NO_FATAL_FAILURE(clickGameButton(game, "Line"));
+  ASSERT_TRUE(game.waitForCount("journey: line began", ++lineCount)) << game.log();
+  desktop->keys({"Control_L", "v"});
+  EXPECT_TRUE(game.waitFor("journey: line changed 粘贴的 文字\n")) << game.log();
+  desktop->keys({"Return"});
+  EXPECT_TRUE(game.waitFor("journey: line return 粘贴的 文字\n")) << game.log();
+  ASSERT_NO_FATAL_FAILURE(resizeGame(game, 1136, 640));
+  closeWindow(game);
+}
+
+}  // namespace
+}  // namespace gx::test

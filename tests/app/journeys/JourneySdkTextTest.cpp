@@ -237,5 +237,169 @@ TEST_F(JourneyTextTest, TheEditBoxesKeepTheirTextInsideThemAndTakeAPaste) {
   closeWindow(game);
 }
 
+// The user centre at every window shape: 福利 scrolled up under its switch
+// leaves the switch as it was drawn, and a tap on 活动 opens that page; the
+// comment bar, typed in, rides on the keyboard through resizes both ways with
+// the comments above it, and sends; the list refreshed shows the old comment
+// and the new; the emoji button shows the sticker keyboard in the keyboard's
+// place, whose face and send key send an emoji.
+TEST_F(JourneyTextTest, TheWelfarePageStaysUnderItsSwitchAndTheCommentBarRidesOnTheKeyboard) {
+  TempDir folder;
+  JourneyPublisher publisher;
+  JourneyProgram game(*desktop);
+  ASSERT_NO_FATAL_FAILURE(startGameWithPublisher(game, publisher, folder.path(), ""));
+  ASSERT_TRUE(waitForSdkColour("centre-1-login", 284, 236, kSdkPurple)) << game.log();
+  ASSERT_NO_FATAL_FAILURE(logInByPhone(game, publisher, "centre"));
+  ASSERT_NO_FATAL_FAILURE(pickFirstSubAccount("centre-4-chooser-listed"));
+  ASSERT_TRUE(game.waitFor("journey: login callback")) << game.log();
+  ASSERT_NO_FATAL_FAILURE(openUserCentre(game, "centre-5-open"));
+  tapSdk(170, 300);
+  ASSERT_TRUE(waitForSdkColour("welfare-1", 65, 95, kSdkPurple)) << game.log();
+
+  // The switch's place and its buttons' middles, in the page's points.
+  auto switchArea = [&] {
+    return ScreenRect{client.x + static_cast<int>(32 * sdkScale), client.y + static_cast<int>(85 * sdkScale),
+                      static_cast<int>((pageWidth() - 64) * sdkScale), static_cast<int>(36 * sdkScale)};
+  };
+  auto segment = [&](int i) { return 32 + (pageWidth() - 64) * (2 * i + 1) / 8; };
+  // Beside a segment's title: its colour alone.
+  auto segmentColour = [&](int i) { return pageArea(segment(i) - 35, 103, 3); };
+  auto samePixels = [](const ScreenPicture& a, const ScreenPicture& b, const ScreenRect& area) {
+    int differ = 0;
+    for (int y = area.y; y < area.y + area.height; ++y)
+      for (int x = area.x; x < area.x + area.width; ++x)
+        for (int c = 0; c < 3; ++c) differ += std::abs(a.at(x, y)[c] - b.at(x, y)[c]) > 24;
+    return differ;
+  };
+  auto dragPage = [&](double x, double fromY, double toY) {
+    EXPECT_TRUE(waitForSdkRest()) << "before a drag";
+    desktop->drag(client.x + static_cast<int>(x * sdkScale), client.y + static_cast<int>(fromY * sdkScale),
+                  client.x + static_cast<int>(x * sdkScale), client.y + static_cast<int>(toY * sdkScale));
+  };
+  for (const auto& shape : kTextShapes) {
+    const std::string size = shapeName(shape);
+    SCOPED_TRACE(size);
+    ASSERT_TRUE(resizeTo(shape.first, shape.second)) << game.log();
+    const double pageH = client.height / sdkScale;
+    ScreenPicture before;
+    ASSERT_TRUE(waitForScreen("welfare-2-" + size, [&](const ScreenPicture& p) {
+      before = p;
+      return mostly(p, segmentColour(0), kSdkPurple);
+    })) << game.log();
+    // Dragged up about 180 points from low on the page.
+    dragPage(pageWidth() / 2, pageH - 70, pageH - 250);
+    int changed = -1;
+    EXPECT_TRUE(waitForScreen("welfare-3-scrolled-" + size, [&](const ScreenPicture& p) {
+      changed = samePixels(p, before, switchArea());
+      return changed == 0;
+    })) << changed << " of the switch's pixels changed\n" << game.log();
+    // A tap on 活动 opens its page: the switch's colour moves there.
+    tapPage(segment(1), 103);
+    EXPECT_TRUE(waitForScreen("welfare-4-activities-" + size, [&](const ScreenPicture& p) {
+      return mostly(p, segmentColour(1), kSdkPurple) && !mostly(p, segmentColour(0), kSdkPurple);
+    })) << game.log();
+    tapPage(segment(0), 103);
+    ASSERT_TRUE(waitForScreen("welfare-5-back-" + size, [&](const ScreenPicture& p) {
+      return mostly(p, segmentColour(0), kSdkPurple);
+    })) << game.log();
+    dragPage(pageWidth() / 2, pageH - 250, pageH - 70);
+  }
+  ASSERT_TRUE(resizeTo(1136, 640));
+
+  // The guides tab, its comment page: the idle bar at the page's bottom.
+  tapSdk(397.5, 300);
+  ASSERT_TRUE(waitForSdkColour("comment-1-guides", 190, 95, kSdkPurple)) << game.log();
+  tapPage(pageWidth() / 2 + 60, 103);  // 评论, the right half of its 240-point switch
+  // The bar's top while typing: on the keyboard, inside the page (which starts
+  // under the switch and ends over the tab bar).
+  auto riding = [&] {
+    const double pageH = client.height / sdkScale, inner = pageH - 142 - 49;
+    return 142 + std::clamp(inner - 162 - 44 + 49, 0.0, inner - 44);
+  };
+  auto sendTitle = [&](const ScreenPicture& p, double barTop) {
+    return p.count(pageArea(pageWidth() - 30, barTop + 22, 6), kSdkPurple.r, kSdkPurple.g, kSdkPurple.b, 40) > 6;
+  };
+  ASSERT_TRUE(waitForScreen("comment-2-board", [&](const ScreenPicture& p) {
+    return sendTitle(p, client.height / sdkScale - 49 - 44);
+  })) << game.log();
+  tapPage(100, client.height / sdkScale - 49 - 22);
+  ASSERT_TRUE(waitForScreen("comment-3-typing", [&](const ScreenPicture& p) { return sendTitle(p, riding()); }))
+      << game.log();
+  desktop->type("新评论");
+  // Resized both ways while typing: the bar and what it holds stay on the
+  // keyboard; where there is room, the comment above it.
+  constexpr JourneyColour kTyped{0x3B, 0x3B, 0x3B};
+  const std::pair<int, int> resizes[] = {{1800, 600}, {700, 1000}, {800, 450}, {1136, 640}, {700, 1000}};
+  for (const auto& shape : resizes) {
+    const std::string size = shapeName(shape);
+    SCOPED_TRACE(size);
+    ASSERT_TRUE(resizeTo(shape.first, shape.second)) << game.log();
+    const double top = riding();
+    const bool tall = client.height / sdkScale > 500;
+    EXPECT_TRUE(waitForScreen("comment-4-riding-" + size, [&](const ScreenPicture& p) {
+      const bool typed = p.count(pageArea(60, top + 22, 10), kTyped.r, kTyped.g, kTyped.b, 50) > 6;
+      // The comment's text (grey) in the list above the bar.
+      const bool listed = !tall || p.count(pageArea(50, 314, 10), 0x66, 0x66, 0x66, 50) > 20;
+      return sendTitle(p, top) && typed && listed;
+    })) << game.log();
+    // The sticker keyboard in the keyboard's place, and the system one back.
+    tapPage(pageWidth() - 72, top + 22);
+    EXPECT_TRUE(waitForScreen("comment-5-stickers-" + size, [&](const ScreenPicture& p) {
+      return mostly(p, pageArea(pageWidth() - 40, client.height / sdkScale - 18, 3), kSdkPurple) &&
+             sendTitle(p, top);
+    })) << game.log();
+    tapPage(pageWidth() - 72, top + 22);
+    EXPECT_TRUE(waitForScreen("comment-6-keyboard-again-" + size, [&](const ScreenPicture& p) {
+      return !mostly(p, pageArea(pageWidth() - 40, client.height / sdkScale - 18, 3), kSdkPurple) &&
+             sendTitle(p, top);
+    })) << game.log();
+  }
+  // Sent with Return: the bar idle at the page's bottom, the list above it;
+  // pulled down, the list shows the old comment and the new.
+  keysAtRest({"Return"});
+  ASSERT_TRUE(waitUntil("the comment sent",
+                        [&] { return publisher.requests().find("content=新评论") != std::string::npos; }))
+      << publisher.requests();
+  const double pageH = client.height / sdkScale;
+  EXPECT_TRUE(waitForScreen("comment-7-sent", [&](const ScreenPicture& p) {
+    return sendTitle(p, pageH - 49 - 44) && p.count(pageArea(pageWidth() / 2, 400, 150), 0x33, 0x33, 0x33, 50) > 20;
+  })) << game.log();
+  const auto listed = [&] {
+    const std::string all = publisher.requests();
+    size_t n = 0;
+    for (size_t at = all.find("Sdkcomments/get"); at != std::string::npos; at = all.find("Sdkcomments/get", at + 1)) ++n;
+    return n;
+  };
+  const size_t asked = listed();
+  dragPage(pageWidth() / 2, 300, 500);
+  ASSERT_TRUE(waitUntil("the list asked for again", [&] { return listed() > asked; })) << publisher.requests();
+  // The old comment's card and, under it, the new one's (the list goes by likes).
+  EXPECT_TRUE(waitForScreen("comment-8-old-and-new", [&](const ScreenPicture& p) {
+    return p.count(pageArea(50, 314, 10), 0x66, 0x66, 0x66, 50) > 20 &&
+           p.count(pageArea(50, 462, 10), 0x66, 0x66, 0x66, 50) > 20;
+  })) << game.log();
+
+  // An emoji from the sticker keyboard, sent with its send key.
+  tapPage(100, pageH - 49 - 22);
+  ASSERT_TRUE(waitForScreen("comment-9-typing-again", [&](const ScreenPicture& p) { return sendTitle(p, riding()); }))
+      << game.log();
+  tapPage(pageWidth() - 72, riding() + 22);
+  ASSERT_TRUE(waitForScreen("comment-10-stickers", [&](const ScreenPicture& p) {
+    return mostly(p, pageArea(pageWidth() - 40, pageH - 18, 3), kSdkPurple);
+  })) << game.log();
+  // The first face: the board's top-left key (the board takes the keyboard's
+  // 162 points, three rows of keys over a strip of 36).
+  tapPage(pageWidth() / 14, pageH - 162 + 21);
+  EXPECT_TRUE(waitForScreen("comment-11-face-entered", [&](const ScreenPicture& p) {
+    return p.count(pageArea(40, riding() + 22, 16), kTyped.r, kTyped.g, kTyped.b, 60) > 6;
+  })) << game.log();
+  tapPage(pageWidth() - 40, pageH - 18);
+  EXPECT_TRUE(waitUntil("the emoji sent", [&] {
+    return publisher.requests().find("content=\xF0\x9F\x98\xA0") != std::string::npos;
+  })) << publisher.requests();
+  ASSERT_TRUE(resizeTo(1136, 640));
+  closeWindow(game);
+}
+
 }  // namespace
 }  // namespace gx::test

@@ -111,6 +111,58 @@ class JourneyTextTest : public JourneySdkTest {
     ASSERT_TRUE(at != std::string::npos && std::sscanf(log.c_str() + at + key.size(), "%d,%d", &x, &y) == 2) << log;
     desktop->click(client.x + x, client.y + y);
   }
+  // The middle of a toast's box in the picture: the runs of one grey at
+  // least 60 pixels long (its black margins, faded over the page; no glyph
+  // is that long) in the window.
+  bool toastMiddle(const ScreenPicture& p, int* middle) const {
+    int lo = -1, hi = -1;
+    for (int y = client.y; y < client.y + client.height; ++y) {
+      int run = 0;
+      for (int x = client.x; x < client.x + client.width; ++x) {
+        const unsigned char* c = p.at(x, y);
+        const unsigned char* left = p.at(std::max(client.x, x - 1), y);
+        const bool grey = c[0] < 190 && std::abs(c[0] - c[1]) <= 3 && std::abs(c[0] - c[2]) <= 3;
+        run = grey && std::abs(c[0] - left[0]) <= 3 ? run + 1 : 0;
+        if (run < 60) continue;
+        lo = lo < 0 ? x - run + 1 : std::min(lo, x - run + 1);
+        hi = std::max(hi, x);
+      }
+    }
+    if (lo < 0) return false;
+    *middle = (lo + hi) / 2;
+    return true;
+  }
+  // A full-screen page's toast shows; the window is resized to w × h while it
+  // does: the first picture drawn at the new size (the tab bar's chosen
+  // "攻略" across it) with the toast still there has it in the middle. A toast
+  // gone before that picture (a slow machine) is not judged: the page then
+  // shows none at rest. False when a toast was seen off the middle.
+  ::testing::AssertionResult toastFollowsAResize(int w, int h, const std::string& name) {
+    int middle = 0;
+    EXPECT_TRUE(waitUntil("a toast", [&] { return toastMiddle(desktop->grab(), &middle); }));
+    desktop->resize(window, w, h);
+    const auto end = Clock::now() + kJourneyWait;
+    for (; Clock::now() < end; std::this_thread::sleep_for(20ms)) {
+      const ScreenRect now = desktop->area(window);
+      if (now.width != w || now.height != h) continue;
+      client = now;
+      sdkScale = std::min(client.width / kSdkWidth, client.height / kSdkHeight);
+      sdkShiftX = (client.width - kSdkWidth * sdkScale) / 2;
+      sdkShiftY = (client.height - kSdkHeight * sdkScale) / 2;
+      const ScreenPicture p = desktop->grab();
+      const double pageH = client.height / sdkScale;
+      const bool newSize = p.count(pageArea(pageWidth() * 0.7, pageH - 30, 5), kTabBlue.r, kTabBlue.g, kTabBlue.b,
+                                   40) > 5;
+      if (!newSize) continue;
+      keep(name, p);
+      if (!toastMiddle(p, &middle)) return ::testing::AssertionSuccess() << "the toast was gone first";
+      const int want = client.x + client.width / 2;
+      if (std::abs(middle - want) <= 4) return ::testing::AssertionSuccess();
+      return ::testing::AssertionFailure() << "the toast's middle at " << middle << ", the page's at " << want;
+    }
+    return ::testing::AssertionFailure() << "waited " << kJourneyWait.count() << " s for the window at " << w << "x"
+                                         << h;
+  }
   // Blue caret pixels in a square of the SDK's points.
   int caretPixels(const ScreenPicture& p, double x, double y, double half) const {
     return p.count(sdkArea(x, y, half), kCaretBlue.r, kCaretBlue.g, kCaretBlue.b, 60);
@@ -360,6 +412,10 @@ TEST_F(JourneyTextTest, TheWelfarePageStaysUnderItsSwitchAndTheCommentBarRidesOn
   ASSERT_TRUE(waitUntil("the comment sent",
                         [&] { return publisher.requests().find("content=新评论") != std::string::npos; }))
       << publisher.requests();
+  // Its answer's toast, while it shows, is in the middle of the page as the
+  // window widens under it.
+  EXPECT_TRUE(toastFollowsAResize(1800, 600, "comment-7-toast-widened")) << game.log();
+  ASSERT_TRUE(resizeTo(700, 1000));
   const double pageH = client.height / sdkScale;
   EXPECT_TRUE(waitForScreen("comment-7-sent", [&](const ScreenPicture& p) {
     return sendTitle(p, pageH - 49 - 44) && p.count(pageArea(pageWidth() / 2, 400, 150), 0x33, 0x33, 0x33, 50) > 20;

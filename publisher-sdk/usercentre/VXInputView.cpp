@@ -305,8 +305,8 @@ double VXInputView::stickerKeyboardHeight() {
   const double h = heightThatFits();
   const double barBottom = parent->convertToScreen({0, rideTopOn(fitting, h) + h}).y;
   const double room = inputViewProfile().screenPoints.height - barBottom;
-  // Three rows of keys and the bottom strip at the least.
-  return std::clamp(room, kit::StickerKeyboard::kBottomStrip + 72, fitting);
+  // Three rows of keys and the bottom strip at the least (a board set lower keeps its own).
+  return std::clamp(room, std::min(fitting, kit::StickerKeyboard::kBottomStrip + 72), fitting);
 }
 
 void VXInputView::setFrameAnimated(kit::Rect frame, bool animated) {

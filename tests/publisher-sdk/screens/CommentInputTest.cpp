@@ -122,6 +122,41 @@ TEST_F(CommentInputTest, EmojiButtonSwitchesKeyboardsAndTouchOutsideKeepsText) {
   EXPECT_EQ(bar->bottomBGView().superview(), nullptr);
 }
 
+// The sticker keyboard takes the system keyboard's height, and never more
+// than is left below the bar: on a page too short for the bar to ride on it,
+// it shrinks to fit under the bar, never below three rows and its strip (108),
+// and a keyboard set lower than that keeps its own height.
+TEST_F(CommentInputTest, TheStickerKeyboardFitsUnderTheBar) {
+  enum Expect { kKeyboard, kRoomLeft, kLeast };
+  struct Case {
+    double keyboard, pageTop, pageHeight;
+    Expect board;
+  } cases[] = {{162, 0, 320, kKeyboard}, {162, 150, 120, kRoomLeft}, {162, 190, 120, kLeast}, {80, 0, 320, kKeyboard}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.keyboard) + " " + std::to_string(c.pageTop));
+    kit::DeviceProfile profile;
+    profile.keyboardHeight = c.keyboard;
+    ui().setProfile(profile);
+    place(c.pageHeight);
+    screen->setY(c.pageTop);
+    bar->toggleKeyboardDidClick();
+    settle();
+    const double board = bar->stickerKeyboard().height();
+    const double barBottom = bar->convertToScreen({0, bar->height()}).y;
+    switch (c.board) {
+      case kKeyboard: EXPECT_DOUBLE_EQ(board, c.keyboard); break;
+      case kRoomLeft: EXPECT_DOUBLE_EQ(board, 320 - barBottom); break;
+      case kLeast: EXPECT_DOUBLE_EQ(board, 108); break;
+    }
+    if (c.board != kLeast) {
+      EXPECT_LE(barBottom, 320 - board + 1e-6) << "the bar above the board";
+    }
+    bar->resignFirstResponder();
+    settle();
+    screen->removeFromSuperview();
+  }
+}
+
 TEST_F(CommentInputTest, FullScreenThreadUsesNoTabBarAllowance) {
   place(320);
   bar->textView().becomeFirstResponder();

@@ -46,14 +46,15 @@ class JourneyTextTest : public JourneySdkTest {
     int n = 0;
     for (int y = std::max(4, area.y); y < std::min(p.height - 4, area.y + area.height); ++y)
       for (int x = std::max(4, area.x); x < std::min(p.width - 4, area.x + area.width); ++x) {
-        if (!near(p.at(x, y), kText, 24)) continue;
+        if (!near(p.at(x, y), kText, 12)) continue;
         const int backdrop = near(p.at(x - 4, y), kFirstRun, 24) + near(p.at(x + 4, y), kFirstRun, 24) +
                              near(p.at(x, y - 4), kFirstRun, 24) + near(p.at(x, y + 4), kFirstRun, 24);
         n += backdrop >= 3;
       }
     return n;
   }
-  static int textIn(const ScreenPicture& p, const ScreenRect& area) { return p.count(area, 20, 20, 20, 40); }
+  // The boxes' text colour (not the black a slide leaves below the picture).
+  static int textIn(const ScreenPicture& p, const ScreenRect& area) { return p.count(area, 20, 20, 20, 12); }
   // The game's picture slid up out of the keyboard's way: black along the
   // window's bottom, right of the statistics.
   bool slidUp(const ScreenPicture& p) const {
@@ -70,8 +71,9 @@ class JourneyTextTest : public JourneySdkTest {
       std::this_thread::sleep_for(150ms);
       const ScreenPicture now = desktop->grab();
       bool still = now.width == before.width && now.height == before.height;
-      // The statistics' corner: 140 design units a side, stretched with the game.
-      const int statsW = 150 * client.width / 1136, statsH = 150 * client.height / 640;
+      // The statistics' corner (its numbers change every frame): six lines of
+      // up to about 250 design units, stretched with the game.
+      const int statsW = 300 * client.width / 1136, statsH = 150 * client.height / 640;
       for (int y = client.y; still && y < client.y + client.height; ++y)
         for (int x = client.x; still && x < client.x + client.width; ++x) {
           if (x < client.x + statsW && y > client.y + client.height - statsH) continue;
@@ -103,12 +105,27 @@ class JourneyTextTest : public JourneySdkTest {
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
     return n;
   }
-  // Clicks one of the game's buttons where the game last said it is.
-  void clickGameButton(const JourneyProgram& game, const std::string& name) {
+  // Where the game last said its button is, in the window.
+  static bool gameButton(const JourneyProgram& game, const std::string& name, int* x, int* y) {
     const std::string log = game.log(), key = "journey: button " + name + " at ";
     const size_t at = log.rfind(key);
-    int x = 0, y = 0;
-    ASSERT_TRUE(at != std::string::npos && std::sscanf(log.c_str() + at + key.size(), "%d,%d", &x, &y) == 2) << log;
+    return at != std::string::npos && std::sscanf(log.c_str() + at + key.size(), "%d,%d", x, y) == 2;
+  }
+  // Clicks one of the game's edit boxes once the picture rests with both
+  // boxes in their places (no slide out of the keyboard's way, or back, under way).
+  void clickGameBox(const JourneyProgram& game, const std::string& name) {
+    int x = 0, y = 0, lineX = 0, lineY = 0, editX = 0, editY = 0;
+    ASSERT_TRUE(gameButton(game, name, &x, &y) && gameButton(game, "Line", &lineX, &lineY) &&
+                gameButton(game, "Edit", &editX, &editY))
+        << game.log();
+    // Right of their middles, where neither box's text reaches at rest.
+    auto panel = [&](int px, int py) {
+      const int dx = client.width * 150 / 1136;
+      return ScreenRect{client.x + px + dx - 5, client.y + py - 5, 10, 10};
+    };
+    ASSERT_TRUE(waitForStillScreen("edit-rest-before-" + name, [&](const ScreenPicture& p) {
+      return mostly(p, panel(lineX, lineY), kEditPanel, 8) && mostly(p, panel(editX, editY), kEditPanel, 8);
+    })) << game.log();
     desktop->click(client.x + x, client.y + y);
   }
   // The middle of a toast's box in the picture: the runs of one grey at
@@ -250,7 +267,7 @@ TEST_F(JourneyTextTest, TheEditBoxesKeepTheirTextInsideThemAndTakeAPaste) {
       return !slidUp(p);
     }));
 
-    ASSERT_NO_FATAL_FAILURE(clickGameButton(game, "Line"));
+    ASSERT_NO_FATAL_FAILURE(clickGameBox(game, "Line"));
     ASSERT_TRUE(game.waitForCount("journey: line began", ++lineCount)) << game.log();
     desktop->type(line);
     ASSERT_TRUE(game.waitForCount("journey: line changed " + line + "\n", lineCount)) << game.log();
@@ -261,7 +278,7 @@ TEST_F(JourneyTextTest, TheEditBoxesKeepTheirTextInsideThemAndTakeAPaste) {
     desktop->keys({"Return"});
     ASSERT_TRUE(game.waitForCount("journey: line return " + line + "\n", lineCount)) << game.log();
 
-    ASSERT_NO_FATAL_FAILURE(clickGameButton(game, "Edit"));
+    ASSERT_NO_FATAL_FAILURE(clickGameBox(game, "Edit"));
     ASSERT_TRUE(game.waitForCount("journey: edit began", ++editCount)) << game.log();
     for (const char* word : {"one", "two", "three", "four", "five", "six"}) {
       desktop->keys({"Return"});
@@ -279,7 +296,7 @@ TEST_F(JourneyTextTest, TheEditBoxesKeepTheirTextInsideThemAndTakeAPaste) {
 
   // A paste into the single-line box: its lines on one line.
   ASSERT_NO_FATAL_FAILURE(copyToDesktop("粘贴的\n文字"));
-  ASSERT_NO_FATAL_FAILURE(clickGameButton(game, "Line"));
+  ASSERT_NO_FATAL_FAILURE(clickGameBox(game, "Line"));
   ASSERT_TRUE(game.waitForCount("journey: line began", ++lineCount)) << game.log();
   desktop->keys({"Control_L", "v"});
   EXPECT_TRUE(game.waitFor("journey: line changed 粘贴的 文字\n")) << game.log();

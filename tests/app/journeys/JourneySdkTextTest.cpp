@@ -96,9 +96,6 @@ class JourneyTextTest : public JourneySdkTest {
     const size_t before = journeyCount(game.log(), told);
     ASSERT_TRUE(resizeTo(width, height));
     ASSERT_TRUE(waitUntil("the game at " + told, [&] { return journeyCount(game.log(), told) > before; }));
-    // Where the window manager has put the window once it is done with it.
-    ASSERT_TRUE(desktop->syncWindowManager(kJourneyWait));
-    client = desktop->area(window);
   }
   static size_t journeyCount(const std::string& text, const std::string& what) {
     size_t n = 0;
@@ -374,6 +371,9 @@ TEST_F(JourneyTextTest, TheWelfarePageStaysUnderItsSwitchAndTheCommentBarRidesOn
     dragPage(pageWidth() / 2, pageH - 250, pageH - 70);
   }
   ASSERT_TRUE(resizeTo(1136, 640));
+  ASSERT_TRUE(waitForScreen("welfare-6-as-opened", [&](const ScreenPicture& p) {
+    return mostly(p, segmentColour(0), kSdkPurple);
+  })) << game.log();
 
   // The guides tab, its comment page: the idle bar at the page's bottom.
   tapSdk(397.5, 300);

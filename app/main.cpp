@@ -26,6 +26,7 @@
 #include "AppController.h"
 #include "AppDelegate.h"
 #include "CommandLine.h"
+#include "LeftoverSweep.h"
 #include "MemoryWarnings.h"
 #include "ScriptBindings.h"
 #include "ScriptBundleLoader.h"
@@ -42,10 +43,12 @@
 #include "base/Utils.h"
 #include "base/Version.h"
 #include "host/NotificationHandOver.h"
+#include "platform/FileUtils.h"
 #include "platform/GLView.h"
 #include "platform/host/DeviceProfile.h"
 #include "platform/host/DirectorCaller.h"
 #include "platform/host/DisplayEnds.h"
+#include "platform/host/UserFolders.h"
 #include "renderer/Image.h"
 #include "sdk/SdkStartup.h"
 
@@ -196,6 +199,16 @@ void endProgram() {
   endSound();
 }
 
+// The folders the program writes through temporary names lose what a run that
+// ended between a write and its rename left there (the publisher SDK's own at
+// its start).
+void sweepLeftoverTemporaryFiles() {
+  const std::string folders[] = {gx::host::userConfigFolder(), gx::host::userCacheFolder(),
+                                 gx::FileUtils::getInstance()->getWritablePath(),
+                                 tolvik::desktop::userHandOverFolder()};
+  for (const std::string& folder : folders) tolvik::sweepLeftoversOf(folder);
+}
+
 // "entry module Main" or "entry modules Agent, Main"; empty when all ran.
 std::string failedEntryModuleList() {
   const std::vector<std::string>& failed = StartupScriptState::getInstance()->failedEntryModules();
@@ -247,6 +260,7 @@ int main(int argc, char** argv) {
   gx::host::setDisplayLostLastWords(endSound);
 
   tolvik::applyStartupSettings(options.settings);
+  sweepLeftoverTemporaryFiles();
   tolvik::installScriptBindings();
   const std::string sdkSettings =
       !options.publisherSdk.empty()

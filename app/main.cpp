@@ -4,7 +4,7 @@
 // publisher SDK's screens are at rest), writes a screenshot of the last one and
 // prints a one-line summary. The status is 1 when the screenshot could
 // not be written or an entry script (Agent, CodeRename, Main) failed. Closing
-// the window, another program destroying it, SIGINT and SIGTERM end the run
+// the window, another program destroying it, SIGINT, SIGTERM and SIGHUP end the run
 // early without a screenshot, and with status 0; the X display going away ends
 // it so with status 1. Every end tells the application it will terminate.
 // `tolvik --show-notification FILE` is how a notification's timer shows it after
@@ -161,15 +161,14 @@ bool tapsOnFrame(const std::vector<TapOption>& taps) {
 
 void onEndSignal(int) { gx::DirectorCaller::requestStop(); }
 
-// SIGINT and SIGTERM end the run as closing the window does; a second one ends
-// the process at once.
+// SIGINT, SIGTERM and SIGHUP (the terminal closed) end the run as closing the
+// window does; a second one ends the process at once.
 void installEndSignals() {
   struct sigaction action {};
   action.sa_handler = onEndSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESETHAND | SA_RESTART;
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
+  for (const int number : {SIGINT, SIGTERM, SIGHUP}) sigaction(number, &action, nullptr);
 }
 
 // The sound engines' end: their threads joined and OpenAL's device closed.

@@ -26,6 +26,7 @@
 #include "AppController.h"
 #include "AppDelegate.h"
 #include "CommandLine.h"
+#include "EndBound.h"
 #include "LeftoverSweep.h"
 #include "MemoryWarnings.h"
 #include "ScriptBindings.h"
@@ -49,6 +50,7 @@
 #include "platform/host/DirectorCaller.h"
 #include "platform/host/DisplayEnds.h"
 #include "platform/host/UserFolders.h"
+#include "platform/host/UserStore.h"
 #include "renderer/Image.h"
 #include "sdk/SdkStartup.h"
 
@@ -183,10 +185,18 @@ void endSound() {
 // and the sound engines end last: their threads are joined and OpenAL's device
 // closed while the process still runs, so nothing plays into a library whose
 // own exit handler has gone.
-void endProgram() {
+//
+// What waits on the X server (the SDK's toolkit, the window's teardown) runs
+// within the end's bound: a server that froze or went away meanwhile never
+// holds the process (EndBound.h); the end then finishes with `status`.
+void endProgram(int status) {
   // The scripts' captures hear their answers while the scripts still run.
   gx::utils::answerCapturesBeforeTheEnd();
   tolvik::AppController::applicationWillTerminate();
+  tolvik::armEndBound(status, [] {
+    endSound();
+    gx::host::UserStore::standard().synchronize();
+  });
   tolvik::stopUrlService();
   tolvik::stopMemoryWarnings();
   tolvik::stopPublisherSdk();
@@ -195,6 +205,7 @@ void endProgram() {
     director->end();
     director->mainLoop();
   }
+  tolvik::disarmEndBound();
   endSound();
 }
 
@@ -331,11 +342,13 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   // The scripts' own error handler has shown what went wrong; this says which.
   const std::string failedEntries = failedEntryModuleList();
-  endProgram();
-  if (!failedEntries.empty()) std::fprintf(stderr, "tolvik: %s failed\n", failedEntries.c_str());
   // A run that could not write its screenshot, start its scripts or come to
   // rest, or whose display went away, does not report success.
-  return (savedPath.empty() && options.frames > 0 && !endedEarly) || !failedEntries.empty() || displayLost || unsettled
-             ? 1
-             : 0;
+  const int status =
+      (savedPath.empty() && options.frames > 0 && !endedEarly) || !failedEntries.empty() || displayLost || unsettled
+          ? 1
+          : 0;
+  if (!failedEntries.empty()) std::fprintf(stderr, "tolvik: %s failed\n", failedEntries.c_str());
+  endProgram(status);
+  return status;
 }

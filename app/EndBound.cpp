@@ -26,9 +26,11 @@ struct EndBoundState {
   std::function<void()> finish;
 };
 
+// Never destroyed: a process that exits while the bound is armed must not
+// meet a joinable watchdog among its static objects.
 EndBoundState& endBound() {
-  static EndBoundState state;
-  return state;
+  static EndBoundState* state = new EndBoundState();
+  return *state;
 }
 
 [[noreturn]] void finishTheEnd(const char* why) {

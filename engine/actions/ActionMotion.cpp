@@ -62,11 +62,15 @@ void MoveBy::step(float dt) {
   startPosition_ = startPosition_ + (current - previousPosition_);
   previousPosition_ = startPosition_ + positionDelta_ * t;
   // One sum tells whether every component is a finite number (or one is past the range).
-  if (!std::isfinite(previousPosition_.x + previousPosition_.y + previousPosition_.z)) {
-    previousPosition_ = finiteOr(previousPosition_, current);
+  if (__builtin_expect(!std::isfinite(previousPosition_.x + previousPosition_.y + previousPosition_.z), 0)) {
+    keepFinite();
   }
   target_->setPosition3D(previousPosition_);
 }
+
+// Out of line, so the step builds no frame for it: the node has not moved since
+// the step read it.
+void MoveBy::keepFinite() { previousPosition_ = finiteOr(previousPosition_, target_->getPosition3D()); }
 
 MoveTo* MoveTo::create(float duration, const Vec2& position) {
   return create(duration, Vec3(position.x, position.y, 0));

@@ -22,20 +22,6 @@ enum InheritStage : unsigned char {
   kInheritDone,       // it and everything below it are resolved
 };
 
-// A copy is as far on as what it copies, except what was under way: a section
-// waiting for its parent has only its own content yet, and one whose children
-// were being resolved has its parent's.
-unsigned char inheritStageOfCopy(unsigned char stage) {
-  switch (stage) {
-    case kInheritWaiting:
-      return kInheritFresh;
-    case kInheritWalking:
-      return kInheritTaken;
-    default:
-      return stage;
-  }
-}
-
 }  // namespace
 
 struct PropertiesInheritance::Lookups {
@@ -179,13 +165,16 @@ bool PropertiesInheritance::spend(size_t nodes, const Properties* section) {
   return false;
 }
 
-void PropertiesInheritance::dropVariables(Properties* section) {
+void PropertiesInheritance::placeMoved(Properties* section) {
   std::vector<Properties*>& stack = lookups_->stack;
   stack.assign(1, section);
   while (!stack.empty()) {
     Properties* next = stack.back();
     stack.pop_back();
     next->variables_.reset();
+    if (next->inheritStage_ == kInheritTaken || next->inheritStage_ == kInheritDone) {
+      next->inheritStage_ = kInheritFresh;
+    }
     for (Properties* child : next->children_) {
       if (child) stack.push_back(child);
     }
@@ -195,7 +184,6 @@ void PropertiesInheritance::dropVariables(Properties* section) {
 Properties* PropertiesInheritance::copySection(const Properties& source, Properties* parent) {
   auto* copy = new Properties(source.namespace_, source.id_, source.parentId_, parent);
   copy->properties_ = source.properties_;
-  copy->inheritStage_ = inheritStageOfCopy(source.inheritStage_);
   copy->children_.reserve(source.children_.size());
   for (const Properties* child : source.children_) {
     if (child) copy->children_.push_back(copySection(*child, copy));
@@ -273,7 +261,7 @@ void PropertiesInheritance::applyOverrides(Properties* target, Properties* overr
     } else if (take) {
       overrides->children_[i] = nullptr;
       override->parent_ = target;
-      dropVariables(override);
+      placeMoved(override);
       target->children_.push_back(override);
     } else if (spend(treeNodes(*override), override)) {
       target->children_.push_back(copySection(*override, target));

@@ -1,11 +1,13 @@
 #pragma once
 // Resolves "name id : parentId" inheritance in a parsed Properties tree.
 //
-// Every section is resolved once: its stage is kept on it (and copied with it),
-// so a section met again, as a child, as somebody's parent or as a copy of a
-// resolved one, costs nothing more. Parent ids are found through an index of
-// each scope's sections, built once per scope, so the work grows with the
-// resolved tree, not with the number of ways to reach a section.
+// Every section is resolved once: its stage is kept on it, so a section met
+// again, as a child or as somebody's parent, costs nothing more. What
+// inheritance puts into a section (copies of the parent's children, and its own
+// children merged over them) is resolved afresh there, once, with parent ids
+// looked up where it now is. Parent ids are found through an index of each
+// scope's sections, built once per scope, so the work grows with the resolved
+// tree, not with the number of ways to reach a section.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -64,9 +66,9 @@ class PropertiesInheritance {
   // children of `overrides` that match nothing move to `target`; else they are copied.
   void applyOverrides(Properties* target, Properties* overrides, bool take);
   // A section moved elsewhere is as a copy of it would be: without variables,
-  // nor any below it.
-  void dropVariables(Properties* section);
-  // A copy of source and all below it, at the same stages, without variables.
+  // nor any below it, and resolved again where it now is.
+  void placeMoved(Properties* section);
+  // A copy of source and all below it, without variables, to be resolved where it is put.
   static Properties* copySection(const Properties& source, Properties* parent);
   // Takes `nodes` from the budget before they are built; false (logged once,
   // the resolution failed) when they would pass it.

@@ -139,6 +139,21 @@ TEST_F(PropertiesTest, ParentsAreFoundWhereverTheirContentWent) {
   ASSERT_EQ(m2->getChildren().size(), 1u);
   EXPECT_STREQ(m2->getChildren()[0]->getId(), "p0");
   EXPECT_EQ(str(root->getNamespace("base", false, false)->getChildren()[0]->getString("quality")), "base");
+
+  // What a material copies from its parent is resolved where it is put: a
+  // parent id there may name a section only that material has.
+  Tree late = load("properties/inheritance_late.material");
+  ASSERT_TRUE(late);
+  for (const char* colour : {"red", "blue"}) {
+    SCOPED_TRACE(colour);
+    Properties* material = late->getNamespace(colour, false, false);
+    ASSERT_TRUE(material);
+    Properties* t1 = material->getNamespace("t1", false, false);
+    ASSERT_TRUE(t1);
+    EXPECT_EQ(str(t1->getString("colour")), colour);
+    EXPECT_EQ(str(t1->getString("own")), "base");
+  }
+  EXPECT_FALSE(late->getNamespace("base", false, false)->getChildren()[0]->exists("colour"));
 }
 
 TEST_F(PropertiesTest, ParentIdCyclesFailCleanly) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "base/Director.h"
 #include "base/Scheduler.h"
@@ -60,11 +61,15 @@ void WsDeliveries::queueCall() {
 
 void WsDeliveries::run() {
   using Clock = std::chrono::steady_clock;
-  std::deque<std::shared_ptr<WsInbox>> turns;
+  // Each inbox in line, and whether it may take what waits: once a frame, so a
+  // frame delivers no more than each socket's pending limit.
+  std::deque<std::pair<std::shared_ptr<WsInbox>, bool>> turns;
+  std::vector<std::shared_ptr<WsInbox>> nextFrame;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     callQueued_ = false;
-    turns.swap(ready_);
+    for (std::shared_ptr<WsInbox>& inbox : ready_) turns.emplace_back(std::move(inbox), true);
+    ready_.clear();
   }
   const Clock::time_point start = Clock::now();
   const Clock::duration budget = kHandlerTimePerFrame;
@@ -82,18 +87,27 @@ void WsDeliveries::run() {
       const size_t byShare = share >= double(kMostPerTurn) ? kMostPerTurn : share < 1 ? 1 : size_t(share);
       most = std::min(delivered, byShare);
     }
-    std::shared_ptr<WsInbox> inbox = std::move(turns.front());
+    std::pair<std::shared_ptr<WsInbox>, bool> turn = std::move(turns.front());
     turns.pop_front();
-    bool more = false;
-    delivered += inbox->deliver(most, &more);
+    WsInbox::Left left = WsInbox::Left::kNothing;
+    delivered += turn.first->deliver(most, turn.second, &left);
     spent = Clock::now() - start;
-    if (more) turns.push_back(std::move(inbox));
+    if (left == WsInbox::Left::kBatch) {
+      turns.emplace_back(std::move(turn.first), false);
+    } else if (left == WsInbox::Left::kWaiting) {
+      nextFrame.push_back(std::move(turn.first));
+    }
   }
   bool queue = false;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    // The sockets this frame did not reach go first, then those listed meanwhile.
-    ready_.insert(ready_.begin(), std::make_move_iterator(turns.begin()), std::make_move_iterator(turns.end()));
+    // The sockets this frame did not reach go first, then those with more to
+    // come, then those listed meanwhile.
+    std::vector<std::shared_ptr<WsInbox>> first;
+    first.reserve(turns.size() + nextFrame.size());
+    for (auto& turn : turns) first.push_back(std::move(turn.first));
+    for (auto& inbox : nextFrame) first.push_back(std::move(inbox));
+    ready_.insert(ready_.begin(), std::make_move_iterator(first.begin()), std::make_move_iterator(first.end()));
     if (!ready_.empty() && !callQueued_) queue = callQueued_ = true;
   }
   if (queue) queueCall();

@@ -128,7 +128,7 @@ bool WsInbox::takeLocked(const Taken& taken) {
   return true;
 }
 
-size_t WsInbox::deliver(size_t most, bool* more) {
+size_t WsInbox::deliver(size_t most, bool mayTakeWaiting, Left* left) {
   Batch batch;
   size_t next = 0;
   WebSocket::Delegate* delegate = nullptr;
@@ -136,6 +136,11 @@ size_t WsInbox::deliver(size_t most, bool* more) {
     std::lock_guard<std::mutex> lock(mutex_);
     // What an earlier turn left comes before what waits.
     if (current_.empty()) {
+      if (!mayTakeWaiting || waiting_.empty()) {
+        *left = destroyed_->load() || waiting_.empty() ? Left::kNothing : Left::kWaiting;
+        if (*left == Left::kNothing) listed_ = false;
+        return 0;
+      }
       current_.swap(waiting_);
       currentNext_ = 0;
     }
@@ -185,8 +190,14 @@ size_t WsInbox::deliver(size_t most, bool* more) {
         spare_.swap(batch);
       }
     }
-    *more = !destroyed_->load() && (!current_.empty() || !waiting_.empty());
-    if (!*more) listed_ = false;
+    if (destroyed_->load()) {
+      *left = Left::kNothing;
+    } else if (!current_.empty()) {
+      *left = Left::kBatch;
+    } else {
+      *left = waiting_.empty() ? Left::kNothing : Left::kWaiting;
+    }
+    if (*left == Left::kNothing) listed_ = false;
   }
   if (wake) wsWakeNetworkThread();
   return delivered;

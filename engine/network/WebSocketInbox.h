@@ -14,7 +14,9 @@
 // turn that runs, or a call dropped unrun, after the socket is gone still has it.
 // A turn delivers as many entries as the deliveries give it: the rest of its
 // batch waits for the next turn, ahead of what came since, and still counts as
-// waiting, so under a slow handler the reading pauses as for a full inbox.
+// waiting, so under a slow handler the reading pauses as for a full inbox. A
+// frame takes one batch of an inbox at most, so it delivers no more than the
+// pending limit of each socket.
 
 #include <atomic>
 #include <cstddef>
@@ -54,10 +56,14 @@ class WsInbox : public std::enable_shared_from_this<WsInbox> {
   // Network thread: true once after the engine thread took enough to read again.
   bool takeResumeRequest();
 
+  // What an inbox holds after a turn: nothing (it is no longer listed), the
+  // rest of the batch the turn delivered from, or a batch handed over since.
+  enum class Left { kNothing, kBatch, kWaiting };
   // Engine thread, for the deliveries: delivers up to `most` entries (one at
-  // least), in order, and drops the rest once the socket is destroyed. Returns
-  // how many were delivered; `more` tells whether the inbox stays listed.
-  size_t deliver(size_t most, bool* more);
+  // least), in order, from the batch a turn stopped in or, with
+  // `mayTakeWaiting`, from what waits; the rest is dropped once the socket is
+  // destroyed. Returns how many were delivered.
+  size_t deliver(size_t most, bool mayTakeWaiting, Left* left);
   // The deliveries' queued call was dropped unrun (the engine's queue was
   // emptied): what waited is dropped too, and the next hand-over lists the inbox again.
   void dropUnrun();

@@ -2,6 +2,7 @@
 // child sections of the section with that id, then its own values on top.
 #include "renderer/PropertiesInheritance.h"
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -68,7 +69,20 @@ PropertiesInheritance::~PropertiesInheritance() {
 bool PropertiesInheritance::resolve(Properties* root) {
   failed_ = false;
   resolveChildren(root);
+  dropEmptySlots(root);
   return !failed_;
+}
+
+void PropertiesInheritance::dropEmptySlots(Properties* root) {
+  std::vector<Properties*>& stack = lookups_->stack;
+  stack.assign(1, root);
+  while (!stack.empty()) {
+    Properties* section = stack.back();
+    stack.pop_back();
+    std::vector<Properties*>& children = section->children_;
+    children.erase(std::remove(children.begin(), children.end(), nullptr), children.end());
+    stack.insert(stack.end(), children.begin(), children.end());
+  }
 }
 
 void PropertiesInheritance::resolveSection(Properties* scope, Properties* section) {
@@ -119,6 +133,7 @@ void PropertiesInheritance::resolveChildren(Properties* section) {
   // Resolving a child never adds or removes this section's children.
   for (size_t i = 0; i < section->children_.size() && !failed_; ++i) {
     Properties* child = section->children_[i];
+    if (!child) continue;
     resolveSection(section, child);
     done = done && child->inheritStage_ == kInheritDone;
   }
@@ -137,6 +152,7 @@ Properties* PropertiesInheritance::find(Properties* scope, const std::string& id
     while (!stack.empty()) {
       Properties* section = stack.back();
       stack.pop_back();
+      if (!section) continue;
       ++sections;
       if (!section->id_.empty()) index.try_emplace(section->id_, section);
       stack.insert(stack.end(), section->children_.rbegin(), section->children_.rend());
@@ -197,6 +213,7 @@ void PropertiesInheritance::inherit(Properties* derived, Properties* parent) {
   size_t nodes = propertyNodes(*parent);
   size_t height = 0;
   for (const Properties* child : parent->children_) {
+    if (!child) continue;
     size_t childHeight = 0;
     nodes += treeNodes(*child, &childHeight);
     if (childHeight > height) height = childHeight;
@@ -222,7 +239,9 @@ void PropertiesInheritance::inherit(Properties* derived, Properties* parent) {
 
   derived->properties_ = parent->properties_;
   derived->children_.reserve(parent->children_.size());
-  for (const Properties* child : parent->children_) derived->children_.push_back(copySection(*child, derived));
+  for (const Properties* child : parent->children_) {
+    if (child) derived->children_.push_back(copySection(*child, derived));
+  }
   derived->rewind();
   applyOverrides(derived, own, true);
 }
@@ -247,6 +266,7 @@ void PropertiesInheritance::applyOverrides(Properties* target, Properties* overr
     // match may take what moves.
     Properties* first = nullptr;
     for (Properties* child : target->children_) {
+      if (!child) continue;
       if (child->namespace_ != override->namespace_ || child->id_ != override->id_) continue;
       if (!first) {
         first = child;

@@ -58,6 +58,10 @@ class PropertiesInheritance {
   // False when the resolution failed.
   bool inheritFromParent(Properties* scope, Properties* section);
   void resolveChildren(Properties* section);
+  // A section merged into another while sections below it were still being
+  // resolved leaves empty slots where its moved children were; the resolved
+  // tree keeps none.
+  void dropEmptySlots(Properties* root);
   // The section of that id below scope (first in pre-order when the scope's
   // index was made), or where its content went since.
   Properties* find(Properties* scope, const std::string& id);

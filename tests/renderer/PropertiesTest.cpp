@@ -453,6 +453,23 @@ TEST_F(PropertiesTest, InheritanceNestsNoDeeperThanTwiceTheReader) {
   }
 }
 
+// A section whose content moves into another (its own ancestor inheriting) while
+// the sections below it are still being resolved: the walk goes on over the
+// slots it left, and the resolved tree holds no empty one (found by fuzzing).
+TEST_F(PropertiesTest, ASectionMergedAwayWhileItsChildrenResolveLeavesNoEmptySlot) {
+  test::TempDir dir;
+  const std::string text = "s  :x{\nt{\ns x:xe{\ns xe{\ns xf:xg{\ns xg{\ns xe:xf{\ns xf:xg{";
+  Tree root = load(dir.write("merged-away.material", text));
+  if (!root) return;  // refused is as good; what matters is that it came back
+  std::function<void(const Properties*)> noEmptySlot = [&](const Properties* section) {
+    for (const Properties* child : section->getChildren()) {
+      ASSERT_NE(child, nullptr) << "below '" << section->getId() << "'";
+      noEmptySlot(child);
+    }
+  };
+  noEmptySlot(root.get());
+}
+
 TEST_F(PropertiesTest, DeepNestingFailsInsteadOfExhaustingTheStack) {
   std::string text;
   for (int i = 0; i < 5000; ++i) text += "a {\n";

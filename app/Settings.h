@@ -9,9 +9,11 @@ namespace tolvik {
 
 // settings.json in the user's config folder.
 std::string defaultSettingsPath();
-// The debug console's token: the settings' "consoleToken" when it is a non-empty
-// text; otherwise one generated for the run, written to consoleTokenPath()
-// (owner-only) when the console starts listening, the log line naming the file.
+// The debug console's token: the settings' "consoleToken" when it is a text the
+// console takes as a token (16 to 1,024 printable characters without blanks;
+// any other is refused with a log line); otherwise one generated for the run,
+// written to consoleTokenPath() (owner-only) when the console starts listening,
+// the log line naming the file.
 void applyConsoleTokenSetting(const std::string& file);
 std::string consoleTokenPath();
 // The debug HTTP server's token likewise: "debugServerToken", or the run's own,

@@ -4,7 +4,7 @@
 // publisher SDK's screens are at rest), writes a screenshot of the last one and
 // prints a one-line summary. The status is 1 when the screenshot could
 // not be written or an entry script (Agent, CodeRename, Main) failed. Closing
-// the window, another program destroying it, SIGINT and SIGTERM end the run
+// the window, another program destroying it, SIGINT, SIGTERM and SIGHUP end the run
 // early without a screenshot, and with status 0; the X display going away ends
 // it so with status 1. Every end tells the application it will terminate.
 // `tolvik --show-notification FILE` is how a notification's timer shows it after
@@ -26,6 +26,8 @@
 #include "AppController.h"
 #include "AppDelegate.h"
 #include "CommandLine.h"
+#include "EndBound.h"
+#include "LeftoverSweep.h"
 #include "MemoryWarnings.h"
 #include "ScriptBindings.h"
 #include "ScriptBundleLoader.h"
@@ -42,10 +44,13 @@
 #include "base/Utils.h"
 #include "base/Version.h"
 #include "host/NotificationHandOver.h"
+#include "platform/FileUtils.h"
 #include "platform/GLView.h"
 #include "platform/host/DeviceProfile.h"
 #include "platform/host/DirectorCaller.h"
 #include "platform/host/DisplayEnds.h"
+#include "platform/host/UserFolders.h"
+#include "platform/host/UserStore.h"
 #include "renderer/Image.h"
 #include "sdk/SdkStartup.h"
 
@@ -158,15 +163,14 @@ bool tapsOnFrame(const std::vector<TapOption>& taps) {
 
 void onEndSignal(int) { gx::DirectorCaller::requestStop(); }
 
-// SIGINT and SIGTERM end the run as closing the window does; a second one ends
-// the process at once.
+// SIGINT, SIGTERM and SIGHUP (the terminal closed) end the run as closing the
+// window does; a second one ends the process at once.
 void installEndSignals() {
   struct sigaction action {};
   action.sa_handler = onEndSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESETHAND | SA_RESTART;
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
+  for (const int number : {SIGINT, SIGTERM, SIGHUP}) sigaction(number, &action, nullptr);
 }
 
 // The sound engines' end: their threads joined and OpenAL's device closed.
@@ -181,10 +185,18 @@ void endSound() {
 // and the sound engines end last: their threads are joined and OpenAL's device
 // closed while the process still runs, so nothing plays into a library whose
 // own exit handler has gone.
-void endProgram() {
+//
+// What waits on the X server (the SDK's toolkit, the window's teardown) runs
+// within the end's bound: a server that froze or went away meanwhile never
+// holds the process (EndBound.h); the end then finishes with `status`.
+void endProgram(int status) {
   // The scripts' captures hear their answers while the scripts still run.
   gx::utils::answerCapturesBeforeTheEnd();
   tolvik::AppController::applicationWillTerminate();
+  tolvik::armEndBound(status, [] {
+    endSound();
+    gx::host::UserStore::standard().synchronize();
+  });
   tolvik::stopUrlService();
   tolvik::stopMemoryWarnings();
   tolvik::stopPublisherSdk();
@@ -193,7 +205,18 @@ void endProgram() {
     director->end();
     director->mainLoop();
   }
+  tolvik::disarmEndBound();
   endSound();
+}
+
+// The folders the program writes through temporary names lose what a run that
+// ended between a write and its rename left there (the publisher SDK's own at
+// its start).
+void sweepLeftoverTemporaryFiles() {
+  const std::string folders[] = {gx::host::userConfigFolder(), gx::host::userCacheFolder(),
+                                 gx::FileUtils::getInstance()->getWritablePath(),
+                                 tolvik::desktop::userHandOverFolder()};
+  for (const std::string& folder : folders) tolvik::sweepLeftoversOf(folder);
 }
 
 // "entry module Main" or "entry modules Agent, Main"; empty when all ran.
@@ -247,6 +270,7 @@ int main(int argc, char** argv) {
   gx::host::setDisplayLostLastWords(endSound);
 
   tolvik::applyStartupSettings(options.settings);
+  sweepLeftoverTemporaryFiles();
   tolvik::installScriptBindings();
   const std::string sdkSettings =
       !options.publisherSdk.empty()
@@ -318,11 +342,13 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   // The scripts' own error handler has shown what went wrong; this says which.
   const std::string failedEntries = failedEntryModuleList();
-  endProgram();
-  if (!failedEntries.empty()) std::fprintf(stderr, "tolvik: %s failed\n", failedEntries.c_str());
   // A run that could not write its screenshot, start its scripts or come to
   // rest, or whose display went away, does not report success.
-  return (savedPath.empty() && options.frames > 0 && !endedEarly) || !failedEntries.empty() || displayLost || unsettled
-             ? 1
-             : 0;
+  const int status =
+      (savedPath.empty() && options.frames > 0 && !endedEarly) || !failedEntries.empty() || displayLost || unsettled
+          ? 1
+          : 0;
+  if (!failedEntries.empty()) std::fprintf(stderr, "tolvik: %s failed\n", failedEntries.c_str());
+  endProgram(status);
+  return status;
 }

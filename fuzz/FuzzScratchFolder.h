@@ -20,15 +20,18 @@ inline void removeScratchFolder() {
   if (!scratchFolderName().empty()) std::filesystem::remove_all(scratchFolderName(), ignored);
 }
 
-// "<memory file system or /tmp>/<prefix>XXXXXX/", made on the first call; aborts
-// when no folder can be made. Files in memory keep the inputs fast.
+// "<TMPDIR, else the memory file system, else /tmp>/<prefix>XXXXXX/", made on
+// the first call; aborts when no folder can be made. run-fuzzers.sh points
+// TMPDIR into a folder it removes however the target ends (an abort skips the
+// exit handler); files in memory keep the inputs fast.
 inline const std::string& scratchFolder(const char* prefix) {
   std::string& folder = scratchFolderName();
   if (folder.empty()) {
     std::error_code error;
+    const char* tmpdir = std::getenv("TMPDIR");
     const bool memory = std::filesystem::is_directory("/dev/shm", error) && access("/dev/shm", W_OK) == 0;
-    const char* parent = memory ? "/dev/shm/" : "/tmp/";
-    std::string pattern = std::string(parent) + prefix + "XXXXXX";
+    const std::string parent = tmpdir && *tmpdir ? std::string(tmpdir) + "/" : memory ? "/dev/shm/" : "/tmp/";
+    std::string pattern = parent + prefix + "XXXXXX";
     if (!mkdtemp(&pattern[0])) std::abort();
     folder = pattern + "/";
     std::atexit(removeScratchFolder);

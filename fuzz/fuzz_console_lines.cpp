@@ -42,8 +42,9 @@ void removeFolder() {
 Server& server() {
   if (g_server) return *g_server;
   auto* made = new Server();
-  char folder[] = "/tmp/fuzz_console_lines_XXXXXX";
-  if (!mkdtemp(folder)) __builtin_trap();
+  // In TMPDIR, which run-fuzzers.sh removes however the target ends.
+  std::string folder = (std::filesystem::temp_directory_path() / "fuzz_console_lines_XXXXXX").string();
+  if (!mkdtemp(&folder[0])) __builtin_trap();
   made->folder = folder;
   g_server = made;
   std::atexit(removeFolder);

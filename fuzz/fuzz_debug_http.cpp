@@ -163,8 +163,9 @@ std::string debugHttpRequest(const uint8_t* data, size_t size) {
 }
 
 int startServer() {
-  char folder[] = "/tmp/fuzz_debug_http_XXXXXX";
-  if (!mkdtemp(folder)) __builtin_trap();
+  // In TMPDIR, which run-fuzzers.sh removes however the target ends.
+  std::string folder = (std::filesystem::temp_directory_path() / "fuzz_debug_http_XXXXXX").string();
+  if (!mkdtemp(&folder[0])) __builtin_trap();
   rootFolder() = std::string(folder) + "/";
   std::atexit(removeRootFolder);
   gx::FileUtils::getInstance()->setWritablePath(rootFolder());

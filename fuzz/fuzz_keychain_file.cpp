@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the keychain's fallback file ("keychain.json"): an item
-// is loaded, then saved and removed. A file the store cannot read must be left
-// byte for byte; a readable one must hold the saved item afterwards, and its
-// other items unchanged.
+// is loaded, then saved and removed. A file its reader refuses (too large, nested
+// too deep) is set aside whole as ".refused" and the save starts a fresh file; a
+// file that parses but is no keychain (not an object, a value that is not text)
+// is left byte for byte and the save fails; a readable one holds the saved item
+// afterwards, and its other items unchanged.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -53,7 +55,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const vx::SecretRead before = store.load("VX_loginToken");
   const bool readable = before.error.empty();
+  const bool refused = before.error.rfind("cannot read the keychain file (", 0) == 0;
   const bool saved = store.save(kKeychainFuzzService, "ID-1");
+  if (refused) {
+    // Set aside whole; the save starts afresh with the one item.
+    if (!saved || keychainFuzzSlurp(path + ".refused") != bytes) std::abort();
+    if (store.load(kKeychainFuzzService).value != std::optional<std::string>("ID-1")) std::abort();
+    if (store.load("VX_loginToken").value) std::abort();
+    return 0;
+  }
   if (!readable) {
     if (saved || keychainFuzzSlurp(path) != bytes) std::abort();
     return 0;

@@ -31,6 +31,10 @@ const char* const kPlistPropertiesSeeds[] = {
     "s x0 : x1 {\ns x1 : x2 {\ns x2 : x3 {\ns x3 : x4 {\ns x4 : x5 {\ns x5 : x6 {\ns x6 : x7 {\ns x7 : x8 {\n"
     "s x8 : x9 {\ns x9 : xa {\ns xa : xb {\ns xb : xc {\ns xc : xd {\ns xd : xe {\ns xe : xf {\ns xf : xg {\n"
     "s xg : xh {\n}\n}\n}\n}\n}\n}\n}\n}\n}\n}\n}\n}\n}\n}\n}\n}\n}\n",
+    // A section found from above inherits the section that holds it; a technique
+    // copied from the parent names one only the material has; a missing parent.
+    "s e : c {\n}\ns p {\n  s c : p {\n    v = 1\n  }\n}\nm base {\n  t t1 : t0 {\n    own = 1\n  }\n}\n"
+    "m red : base {\n  t t0 {\n    c = red\n  }\n  t t1 {\n    p x : gone {\n    }\n  }\n}\n",
 };
 
 void walkPlistValue(const gx::Value& value, int depth);

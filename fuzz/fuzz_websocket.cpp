@@ -335,7 +335,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (!recorder.socket) closed = true;
   }
-  runEngineThread();
+  // The engine thread hands a socket's messages to its handlers for a few
+  // milliseconds a frame and keeps the rest for the next: frames run until one
+  // delivers nothing more.
+  for (int frame = 0; frame < 100000; ++frame) {
+    const size_t delivered = recorder.delivered.size();
+    const int errors = recorder.errors;
+    const bool alive = recorder.socket != nullptr;
+    runEngineThread();
+    if (recorder.delivered.size() == delivered && recorder.errors == errors && (recorder.socket != nullptr) == alive) {
+      break;
+    }
+  }
 
   // Delivered messages are the whole, checked ones, in order; any other
   // message failed the connection, and nothing after it was delivered.

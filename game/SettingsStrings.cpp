@@ -12,7 +12,7 @@ SettingsRead readSettingsObject(const std::string& path, rapidjson::Document* do
   const gx::StoredFileRead read = gx::readStoredFile(path, gx::StoredFileKind::kSettings, &text);
   if (!read.report.empty()) gx::log("tolvik: %s", read.report.c_str());
   if (read.missing()) return SettingsRead::kMissing;
-  if (read.refused()) return SettingsRead::kRefused;
+  if (read.refused() || read.failed()) return SettingsRead::kRefused;
   doc->Parse(text.c_str(), text.size());
   return doc->HasParseError() || !doc->IsObject() ? SettingsRead::kNotAnObject : SettingsRead::kObject;
 }

@@ -151,6 +151,13 @@ bool Tolvik::checkAppVersion() {
   // A record that is no record of ours (a FIFO, a link, huge) counts as empty,
   // as an unreadable one does; it is set aside whole, and the new record below
   // starts afresh (never written over it when it cannot be moved).
+  if (read.failed()) {
+    // Not readable this moment (no descriptor left, an I/O error): the record
+    // may well hold this version, so the update bundles stay and nothing is
+    // written; the next start checks again.
+    gx::logToNSLog("%s; the version is not checked this time", read.report.c_str());
+    return true;
+  }
   bool writable = true;
   if (read.refused()) {
     const std::string line =

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "LeftoverSweep.h"
 #include "SettingsStrings.h"
 #include "Tolvik.h"
 #include "base/Director.h"
@@ -94,6 +95,8 @@ bool startPublisherSdk(const std::string& sdkSettingsFile) {
   config.cacheFolder = gx::host::userCacheFolder() + "publisher-sdk";
   std::error_code ec;
   std::filesystem::create_directories(config.dataFolder, ec);
+  // What a run that ended between a write and its rename left behind.
+  for (const std::string& folder : {config.dataFolder, config.dataFolder + "/keychain"}) sweepLeftoversOf(folder);
   config.settings = std::make_shared<vx::Settings>(*settings);
   config.secrets = vx::openDesktopSecretStore(config.dataFolder + "/keychain");
   vx::Host::install(std::move(config));

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "actions/ActionFinite.h"
 #include "scene/Node.h"
 #include "scene/Sprite.h"
 
@@ -97,7 +98,7 @@ Place* Place::clone() const { return create(position_); }
 Place* Place::reverse() const { return clone(); }
 void Place::update(float t) {
   ActionInstant::update(t);
-  if (target_) target_->setPosition(position_);
+  if (target_) target_->setPosition(finiteOr(position_, target_->getPosition()));
 }
 
 // ---- CallFunc / CallFuncN -------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <new>
 
+#include "actions/ActionFinite.h"
 #include "actions/ActionProperty.h"
 #include "base/Log.h"
 #include "scene/Node.h"
@@ -42,7 +43,7 @@ inline void MoveBy::applyProgress(float t) {
   // Carry along whatever else moved the node since the last update.
   Vec3 current = target_->getPosition3D();
   startPosition_ = startPosition_ + (current - previousPosition_);
-  Vec3 next = startPosition_ + positionDelta_ * t;
+  Vec3 next = finiteOr(startPosition_ + positionDelta_ * t, current);
   target_->setPosition3D(next);
   previousPosition_ = next;
 }
@@ -60,8 +61,16 @@ void MoveBy::step(float dt) {
   const Vec3 current = target_->getPosition3D();
   startPosition_ = startPosition_ + (current - previousPosition_);
   previousPosition_ = startPosition_ + positionDelta_ * t;
+  // One sum tells whether every component is a finite number (or one is past the range).
+  if (__builtin_expect(!std::isfinite(previousPosition_.x + previousPosition_.y + previousPosition_.z), 0)) {
+    keepFinite();
+  }
   target_->setPosition3D(previousPosition_);
 }
+
+// Out of line, so the step builds no frame for it: the node has not moved since
+// the step read it.
+void MoveBy::keepFinite() { previousPosition_ = finiteOr(previousPosition_, target_->getPosition3D()); }
 
 MoveTo* MoveTo::create(float duration, const Vec2& position) {
   return create(duration, Vec3(position.x, position.y, 0));
@@ -124,7 +133,7 @@ void JumpBy::update(float t) {
   float x = delta_.x * t;
   Vec2 current = target_->getPosition();
   startPosition_ = startPosition_ + (current - previousPosition_);
-  Vec2 next = startPosition_ + Vec2(x, y);
+  Vec2 next = finiteOr(startPosition_ + Vec2(x, y), current);
   target_->setPosition(next);
   previousPosition_ = next;
 }
@@ -191,7 +200,7 @@ void BezierBy::update(float t) {
   float y = a * config_.controlPoint1.y + b * config_.controlPoint2.y + c * config_.endPosition.y;
   Vec2 current = target_->getPosition();
   startPosition_ = startPosition_ + (current - previousPosition_);
-  Vec2 next = startPosition_ + Vec2(x, y);
+  Vec2 next = finiteOr(startPosition_ + Vec2(x, y), current);
   target_->setPosition(next);
   previousPosition_ = next;
 }

@@ -30,6 +30,9 @@ class MoveBy : public ActionInterval {
 
  protected:
   void applyProgress(float t);
+  // A position worked out past the float range, or from a delta that is no
+  // number, keeps the node's component instead.
+  [[gnu::cold, gnu::noinline]] void keepFinite();
 
   // The delta sits between the two positions the step writes: stored apart, the
   // previous position reaches the node's setter as the loads there expect it.

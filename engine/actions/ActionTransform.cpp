@@ -2,6 +2,7 @@
 #include <cmath>
 #include <new>
 
+#include "actions/ActionFinite.h"
 #include "actions/ActionProperty.h"
 #include "scene/Node.h"
 
@@ -15,6 +16,14 @@ void transformNormaliseTurn(float& start, float& delta, float end, float modulus
   delta = end - start;
   if (delta > 180) delta -= 360;
   if (delta < -180) delta += 360;
+}
+
+// The factor that undoes a scale by `factor`. Nothing undoes a scale to 0 (nor
+// an infinite or NaN factor, which scales nothing): its reverse is 1 rather than
+// an infinity that would leave the node's scale NaN.
+float transformReverseFactor(float factor) {
+  const float reverse = 1 / factor;
+  return std::isfinite(factor) && std::isfinite(reverse) ? reverse : 1;
 }
 
 }  // namespace
@@ -66,10 +75,10 @@ void RotateTo::startWithTarget(Node* target) {
 void RotateTo::update(float t) {
   if (!target_) return;
   if (is3D_) {
-    target_->setRotation3D(startAngle_ + deltaAngle_ * t);
+    target_->setRotation3D(finiteOr(startAngle_ + deltaAngle_ * t, target_->getRotation3D()));
   } else {
-    target_->setRotationSkewX(startAngle_.x + deltaAngle_.x * t);
-    target_->setRotationSkewY(startAngle_.y + deltaAngle_.y * t);
+    target_->setRotationSkewX(finiteOr(startAngle_.x + deltaAngle_.x * t, target_->getRotationSkewX()));
+    target_->setRotationSkewY(finiteOr(startAngle_.y + deltaAngle_.y * t, target_->getRotationSkewY()));
   }
 }
 
@@ -121,10 +130,10 @@ void RotateBy::startWithTarget(Node* target) {
 void RotateBy::update(float t) {
   if (!target_) return;
   if (is3D_) {
-    target_->setRotation3D(startAngle_ + deltaAngle_ * t);
+    target_->setRotation3D(finiteOr(startAngle_ + deltaAngle_ * t, target_->getRotation3D()));
   } else {
-    target_->setRotationSkewX(startAngle_.x + deltaAngle_.x * t);
-    target_->setRotationSkewY(startAngle_.y + deltaAngle_.y * t);
+    target_->setRotationSkewX(finiteOr(startAngle_.x + deltaAngle_.x * t, target_->getRotationSkewX()));
+    target_->setRotationSkewY(finiteOr(startAngle_.y + deltaAngle_.y * t, target_->getRotationSkewY()));
   }
 }
 
@@ -156,8 +165,8 @@ void SkewTo::startWithTarget(Node* target) {
 
 void SkewTo::update(float t) {
   if (!target_) return;
-  target_->setSkewX(startSkewX_ + deltaX_ * t);
-  target_->setSkewY(startSkewY_ + deltaY_ * t);
+  target_->setSkewX(finiteOr(startSkewX_ + deltaX_ * t, target_->getSkewX()));
+  target_->setSkewY(finiteOr(startSkewY_ + deltaY_ * t, target_->getSkewY()));
 }
 
 SkewBy* SkewBy::create(float duration, float deltaSkewX, float deltaSkewY) {
@@ -221,9 +230,9 @@ void ScaleTo::startWithTarget(Node* target) {
 
 void ScaleTo::update(float t) {
   if (!target_) return;
-  target_->setScaleX(startScaleX_ + deltaX_ * t);
-  target_->setScaleY(startScaleY_ + deltaY_ * t);
-  target_->setScaleZ(startScaleZ_ + deltaZ_ * t);
+  target_->setScaleX(finiteOr(startScaleX_ + deltaX_ * t, target_->getScaleX()));
+  target_->setScaleY(finiteOr(startScaleY_ + deltaY_ * t, target_->getScaleY()));
+  target_->setScaleZ(finiteOr(startScaleZ_ + deltaZ_ * t, target_->getScaleZ()));
 }
 
 ScaleBy* ScaleBy::create(float duration, float scale) { return create(duration, scale, scale, scale); }
@@ -236,7 +245,10 @@ ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY, float scale
 
 ScaleBy* ScaleBy::clone() const { return create(duration_, endScaleX_, endScaleY_, endScaleZ_); }
 
-ScaleBy* ScaleBy::reverse() const { return create(duration_, 1 / endScaleX_, 1 / endScaleY_, 1 / endScaleZ_); }
+ScaleBy* ScaleBy::reverse() const {
+  return create(duration_, transformReverseFactor(endScaleX_), transformReverseFactor(endScaleY_),
+                transformReverseFactor(endScaleZ_));
+}
 
 void ScaleBy::startWithTarget(Node* target) {
   ScaleTo::startWithTarget(target);

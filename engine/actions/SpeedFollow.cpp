@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "actions/ActionFinite.h"
 #include "base/Director.h"
 #include "base/Log.h"
 #include "scene/Node.h"
@@ -130,13 +131,13 @@ void Follow::step(float) {
   if (!target_ || !followedNode_) return;
   const Vec2 held = halfScreenSize_ - followedNode_->getPosition();
   if (!boundarySet_) {
-    target_->setPosition(held);
+    target_->setPosition(finiteOr(held, target_->getPosition()));
     return;
   }
   if (boundaryFullyCovered_) return;
   const float x = std::clamp(held.x, std::min(leftBoundary_, rightBoundary_), std::max(leftBoundary_, rightBoundary_));
   const float y = std::clamp(held.y, std::min(bottomBoundary_, topBoundary_), std::max(bottomBoundary_, topBoundary_));
-  target_->setPosition(x, y);
+  target_->setPosition(finiteOr(Vec2(x, y), target_->getPosition()));
 }
 
 }  // namespace gx

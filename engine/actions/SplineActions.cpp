@@ -3,6 +3,7 @@
 #include <new>
 #include <vector>
 
+#include "actions/ActionFinite.h"
 #include "actions/PointArray.h"
 #include "base/Log.h"
 #include "scene/Node.h"
@@ -92,8 +93,9 @@ void CardinalSplineTo::update(float t) {
 
 void CardinalSplineTo::updatePosition(const Vec2& newPosition) {
   if (!target_) return;
-  target_->setPosition(newPosition);
-  previousPosition_ = newPosition;
+  const Vec2 p = finiteOr(newPosition, target_->getPosition());
+  target_->setPosition(p);
+  previousPosition_ = p;
 }
 
 // ---- CardinalSplineBy ------------------------------------------------------------------
@@ -137,7 +139,7 @@ void CardinalSplineBy::startWithTarget(Node* target) {
 
 void CardinalSplineBy::updatePosition(const Vec2& newPosition) {
   if (!target_) return;
-  const Vec2 p = newPosition + startPosition_;
+  const Vec2 p = finiteOr(newPosition + startPosition_, target_->getPosition());
   target_->setPosition(p);
   previousPosition_ = p;
 }

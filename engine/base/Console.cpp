@@ -1,9 +1,11 @@
 #include "base/Console.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -32,6 +34,14 @@ constexpr int kListenBacklog = 50;
 // stop()) forever.
 constexpr int kSocketTimeoutSeconds = 5;
 const char kConsoleRefusal[] = "Console: not authorised\n";
+const char kConsoleFull[] = "Console: too many clients\n";
+// Connections taken in one pass of the loop at most.
+constexpr int kAcceptsPerPass = 64;
+// With no descriptor to be had the listening socket stays readable: it rests
+// this long, or the loop would spin.
+constexpr auto kAcceptPause = std::chrono::milliseconds(100);
+// Refusals closer together than this are one burst.
+constexpr auto kRefusalBurstGap = std::chrono::seconds(1);
 
 std::mutex& tokenMutex() {
   static std::mutex mutex;
@@ -61,6 +71,11 @@ std::string publishConsoleToken() {
   return publishAccessToken("Console", path, Console::getAuthToken());
 }
 
+std::string tooManyConsoleClients() {
+  return "Console: too many clients (" + std::to_string(Console::kMaxClients) + ", and " +
+         std::to_string(Console::kMaxWaitingClients) + " waiting to authorise): more are closed at once";
+}
+
 bool consoleAddressIsLoopback(int family, const void* address) {
   if (family == AF_INET) return (ntohl(static_cast<const in_addr*>(address)->s_addr) >> 24) == 127;
   const auto* v6 = static_cast<const in6_addr*>(address);
@@ -81,8 +96,12 @@ std::string Console::getAuthToken() {
 }
 
 bool Console::setAuthToken(const std::string& token) {
-  if (token.empty()) {
-    gx::log("Console: an empty token is not accepted");
+  const bool printable =
+      std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 0x7F; });
+  if (!printable || token.size() < kMinTokenLength || token.size() > kMaxTokenLength) {
+    gx::log("Console: a token of %zu characters is refused: a token is %zu to %zu printable characters without "
+            "blanks",
+            token.size(), kMinTokenLength, kMaxTokenLength);
     return false;
   }
   std::lock_guard<std::mutex> lock(tokenMutex());
@@ -260,18 +279,26 @@ void Console::log(const char* text) {
 // ---- server thread -------------------------------------------------------
 
 void Console::serverLoop() {
+  pthread_setname_np(pthread_self(), "gx-console");
   clientSockets_.clear();
   authorisedClients_.clear();
   pendingAuth_.clear();
   inputs_.clear();
   closingClients_.clear();
+  lastRefusal_ = {};
+  lastRefusalLine_.clear();
+  acceptPausedUntil_ = {};
   const int listenfd = listenSocket_.load();
+  // Connections are taken until none waits, never waiting for one.
+  const int listenFlags = fcntl(listenfd, F_GETFL);
+  if (listenFlags >= 0) fcntl(listenfd, F_SETFL, listenFlags | O_NONBLOCK);
 
   std::vector<pollfd> fds;
   while (!endThread_.load()) {
     dropLateClients();
     fds.clear();
-    fds.push_back(pollfd{listenfd, POLLIN, 0});
+    const bool acceptPaused = acceptPausedUntil_ > std::chrono::steady_clock::now();
+    fds.push_back(pollfd{listenfd, static_cast<short>(acceptPaused ? 0 : POLLIN), 0});
     for (int fd : clientSockets_) {
       const short events = POLLIN | (clientTable_->hasOutput(fd) ? POLLOUT : 0);
       fds.push_back(pollfd{fd, events, 0});
@@ -289,7 +316,7 @@ void Console::serverLoop() {
       continue;
     }
 
-    if (fds[0].revents & POLLIN) acceptClient();
+    if (fds[0].revents & POLLIN) acceptClients();
 
     std::vector<int> toRemove;
     for (size_t i = 1; i < fds.size(); ++i) {
@@ -336,19 +363,47 @@ void Console::serverLoop() {
   running_.store(false);
 }
 
-void Console::acceptClient() {
-  sockaddr_in addr{};
-  socklen_t len = sizeof addr;
-  const int fd = accept4(listenSocket_.load(), reinterpret_cast<sockaddr*>(&addr), &len,
-                         SOCK_CLOEXEC);
-  if (fd < 0) return;
-  clientSockets_.push_back(fd);
-  clientTable_->add(fd);
-  pendingAuth_[fd] = PendingAuth{std::chrono::steady_clock::now() + kAuthDeadline, std::string()};
-  sendPrompt(fd);
-  timeval timeout{kSocketTimeoutSeconds, 0};
-  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-  setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+void Console::acceptClients() {
+  for (int taken = 0; taken < kAcceptsPerPass; ++taken) {
+    const int fd = accept4(listenSocket_.load(), nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0) {
+      if (errno == EINTR || errno == ECONNABORTED || errno == EPROTO) continue;
+      if (errno != EAGAIN && errno != EWOULDBLOCK) {
+        acceptPausedUntil_ = std::chrono::steady_clock::now() + kAcceptPause;
+        logRefusalBurst("Console: cannot take connections now: no descriptor to be had");
+      }
+      return;
+    }
+    if (pendingAuth_.size() >= kMaxWaitingClients) {
+      refuseClient(fd);
+      continue;
+    }
+    clientSockets_.push_back(fd);
+    clientTable_->add(fd);
+    pendingAuth_[fd] = PendingAuth{std::chrono::steady_clock::now() + kAuthDeadline, std::string()};
+    sendPrompt(fd);
+    timeval timeout{kSocketTimeoutSeconds, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+  }
+}
+
+void Console::refuseClient(int fd) {
+  // Reset rather than closed in turn: nothing of it is left to the system.
+  const linger reset{1, 0};
+  setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+  close(fd);
+  logRefusalBurst(tooManyConsoleClients().c_str());
+}
+
+void Console::logRefusalBurst(const char* line) {
+  const auto now = std::chrono::steady_clock::now();
+  const bool newBurst = lastRefusal_ == std::chrono::steady_clock::time_point{} ||
+                        now - lastRefusal_ > kRefusalBurstGap || lastRefusalLine_ != line;
+  lastRefusal_ = now;
+  if (!newBurst) return;
+  lastRefusalLine_ = line;
+  gx::log("%s", line);
 }
 
 void Console::dropClient(int fd) {
@@ -429,6 +484,11 @@ bool Console::checkAuthLine(int fd, std::string text) {
     std::string token = text.substr(prefixLength);
     trimWhitespace(token);
     if (sameAccessToken(token, getAuthToken())) {
+      if (authorisedClients_.size() >= kMaxClients) {
+        sendBytes(fd, kConsoleFull, sizeof kConsoleFull - 1);
+        logRefusalBurst(tooManyConsoleClients().c_str());
+        return false;
+      }
       authorisedClients_.insert(fd);
       sendPrompt(fd);
       return true;

@@ -60,8 +60,9 @@ class Console : public Ref {
   bool isForwardingDebugStrings() const { return sendDebugStrings_.load(); }
 
   // The token a client must present ("auth <token>"). Generated from the system's
-  // random source on first use, once per process; a host may set its own
-  // (an empty token is refused). Never logged.
+  // random source on first use, once per process; a host may set its own of
+  // kMinTokenLength to kMaxTokenLength printable characters without blanks
+  // (any other is refused with a log line). Never logged.
   static std::string getAuthToken();
   static bool setAuthToken(const std::string& token);
   // The token is written to this file, readable by its owner only, each time
@@ -80,10 +81,18 @@ class Console : public Ref {
   static std::vector<std::string> splitArguments(const std::string& text);
   static void trimWhitespace(std::string& text);
 
+  static constexpr size_t kMinTokenLength = 16;
+  static constexpr size_t kMaxTokenLength = 1024;
+
   // A new client has this long, from its connection, to send its whole "auth"
   // line, and the line may be at most this long (newline included).
   static constexpr std::chrono::seconds kAuthDeadline{5};
-  static constexpr size_t kMaxAuthLine = 512;
+  static constexpr size_t kMaxAuthLine = kMaxTokenLength + 16;
+
+  // Clients held at once: authorised ones, and ones still to send their auth
+  // line. A connection past either is closed at once, one log line a burst.
+  static constexpr size_t kMaxClients = 8;
+  static constexpr size_t kMaxWaitingClients = 8;
   // Once authorised, each command line must arrive whole within this time from
   // its first byte (an upload within this time of its last bytes), or the client
   // is dropped; a line is read as at most this many bytes, the rest as the next.
@@ -125,7 +134,12 @@ class Console : public Ref {
   };
 
   void serverLoop();
-  void acceptClient();
+  void acceptClients();
+  // Closes a connection the console has no room for.
+  void refuseClient(int fd);
+  // Logs the line once for a burst of refusals of its kind (they come closer
+  // together than a second).
+  void logRefusalBurst(const char* line);
   bool parseCommand(int fd);
   bool readClientInput(int fd);
   // A whole command line waits in what the client sent, for its turn.
@@ -181,6 +195,9 @@ class Console : public Ref {
   std::map<int, PendingAuth> pendingAuth_;  // server thread only
   std::map<int, ClientInput> inputs_;       // server thread only, authorised clients
   std::set<int> closingClients_;      // asked to leave by "exit"; closed after the line
+  std::chrono::steady_clock::time_point lastRefusal_{};        // server thread only
+  std::string lastRefusalLine_;                                 // server thread only
+  std::chrono::steady_clock::time_point acceptPausedUntil_{};  // server thread only
   std::thread serverThread_;
   std::atomic<bool> running_{false};
   std::atomic<bool> endThread_{false};

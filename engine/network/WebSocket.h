@@ -154,7 +154,7 @@ class WebSocket {
   // Network thread: a delegate event, after what came before it.
   void postToEngineThread(void (*event)(WebSocket*, Delegate*));
   // Network thread, after each service pass: what the pass gathered goes to the
-  // engine thread in one queued call.
+  // engine thread's deliveries.
   void postGathered();
   void queueSend(Data* data, int kind);
   // Network thread: a send passed the queue cap on the engine thread.

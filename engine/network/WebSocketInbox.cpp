@@ -1,35 +1,13 @@
 #include "network/WebSocketInbox.h"
 
 #include <algorithm>
-#include <chrono>
 #include <utility>
 
-#include "base/Director.h"
-#include "base/Scheduler.h"
+#include "network/WebSocketDeliveries.h"
 #include "network/WebSocketShared.h"
 
 namespace gx {
 namespace network {
-
-// The queued engine call. It holds the inbox; when the engine's queue is
-// emptied before it runs, it tells the inbox so.
-class WsInbox::Call {
- public:
-  explicit Call(std::shared_ptr<WsInbox> inbox) : inbox_(std::move(inbox)) {}
-  ~Call() {
-    if (!ran_) inbox_->dropUnrun();
-  }
-  Call(const Call&) = delete;
-  Call& operator=(const Call&) = delete;
-  void run() {
-    ran_ = true;
-    inbox_->deliver();
-  }
-
- private:
-  std::shared_ptr<WsInbox> inbox_;
-  bool ran_ = false;
-};
 
 WsInbox::WsInbox(WebSocket* socket, std::shared_ptr<std::atomic<bool>> destroyed)
     : socket_(socket), destroyed_(std::move(destroyed)) {}
@@ -111,20 +89,12 @@ bool WsInbox::handOver(bool pause) {
     if (pause && !paused_ && (messages_ >= maxMessages_ || bytes_ >= maxBytes_)) paused_ = pausedNow = true;
     waitingMessagesSeen_ = messages_;
     waitingBytesSeen_ = bytes_;
-    if (!callQueued_ && !waiting_.empty()) queue = callQueued_ = true;
+    if (!listed_ && !waiting_.empty()) queue = listed_ = true;
   }
   gatheredMessages_ = 0;
   gatheredBytes_ = 0;
-  if (queue) queueCall();
+  if (queue) WsDeliveries::instance().add(shared_from_this());
   return pausedNow;
-}
-
-void WsInbox::queueCall() {
-  Director* director = Director::peekInstance();
-  Scheduler* scheduler = director ? director->getScheduler() : nullptr;
-  auto call = std::make_shared<Call>(shared_from_this());
-  // Without an engine thread to run it, the call goes at once, and what waited with it.
-  if (scheduler) scheduler->performFunctionInEngineThread([call] { call->run(); });
 }
 
 void WsInbox::post() {
@@ -139,13 +109,18 @@ bool WsInbox::takeResumeRequest() {
   return true;
 }
 
-bool WsInbox::takeLocked(const Batch& batch, size_t from, size_t to) {
+void WsInbox::count(const Batch& batch, size_t from, size_t to, Taken* taken) {
   for (size_t i = from; i < to; ++i) {
     const Entry& entry = batch.entries[i];
     if (entry.event) continue;
-    --messages_;
-    bytes_ -= entry.charge();
+    ++taken->messages;
+    taken->bytes += entry.charge();
   }
+}
+
+bool WsInbox::takeLocked(const Taken& taken) {
+  messages_ -= taken.messages;
+  bytes_ -= taken.bytes;
   // Half the limits, so a paused socket reads in long runs rather than one
   // message at a time.
   if (!paused_ || resumeWanted_ || messages_ > maxMessages_ / 2 || bytes_ > maxBytes_ / 2) return false;
@@ -153,37 +128,45 @@ bool WsInbox::takeLocked(const Batch& batch, size_t from, size_t to) {
   return true;
 }
 
-void WsInbox::deliver() {
+size_t WsInbox::deliver(size_t most, bool mayTakeWaiting, Left* left) {
   Batch batch;
   size_t next = 0;
   WebSocket::Delegate* delegate = nullptr;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    // What an earlier call left for its time comes before what waits.
+    // What an earlier turn left comes before what waits.
     if (current_.empty()) {
+      if (!mayTakeWaiting || waiting_.empty()) {
+        *left = destroyed_->load() || waiting_.empty() ? Left::kNothing : Left::kWaiting;
+        if (*left == Left::kNothing) listed_ = false;
+        return 0;
+      }
       current_.swap(waiting_);
       currentNext_ = 0;
     }
     batch.swap(current_);
     next = currentNext_;
-    callQueued_ = false;
     delegate = delegate_;
   }
-  const auto start = std::chrono::steady_clock::now();
   size_t end = next;
-  for (; end < batch.entries.size(); ++end) {
+  size_t delivered = 0;
+  Taken taken;
+  const size_t stop = std::min(batch.entries.size(), next + std::max<size_t>(most, 1));
+  for (; end < stop; ++end, ++delivered) {
     // A handler may destroy the socket: the rest is dropped, and only the
-    // batch and this inbox, kept by the call, are touched after it.
+    // batch and this inbox, kept by the deliveries, are touched after it.
     if (destroyed_->load() || !delegate) {
+      count(batch, end, batch.entries.size(), &taken);
       end = batch.entries.size();
       break;
     }
-    if (end > next && std::chrono::steady_clock::now() - start >= kHandlerTimePerPass) break;
     Entry& entry = batch.entries[end];
     if (entry.event) {
       entry.event(socket_, delegate);
       continue;
     }
+    ++taken.messages;
+    taken.bytes += entry.charge();
     WebSocket::Data data;
     data.bytes = entry.bytes.empty() ? batch.smallBytes.data() + entry.offset : entry.bytes.data();
     data.len = entry.length;
@@ -191,12 +174,11 @@ void WsInbox::deliver() {
     delegate->handleMessage(socket_, data);
   }
   bool wake = false;
-  bool queue = false;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    wake = takeLocked(batch, next, end);
+    wake = takeLocked(taken);
     if (end < batch.entries.size()) {
-      // Out of time: the rest waits for the next frame, first in line.
+      // The rest waits for the next turn, first in line.
       current_.swap(batch);
       currentNext_ = end;
     } else {
@@ -208,11 +190,17 @@ void WsInbox::deliver() {
         spare_.swap(batch);
       }
     }
-    // A call for what is left, unless a hand-over queued one meanwhile.
-    if (!callQueued_ && !destroyed_->load() && (!current_.empty() || !waiting_.empty())) queue = callQueued_ = true;
+    if (destroyed_->load()) {
+      *left = Left::kNothing;
+    } else if (!current_.empty()) {
+      *left = Left::kBatch;
+    } else {
+      *left = waiting_.empty() ? Left::kNothing : Left::kWaiting;
+    }
+    if (*left == Left::kNothing) listed_ = false;
   }
-  if (queue) queueCall();
   if (wake) wsWakeNetworkThread();
+  return delivered;
 }
 
 void WsInbox::dropUnrun() {
@@ -225,9 +213,11 @@ void WsInbox::dropUnrun() {
     dropped.swap(waiting_);
     left.swap(current_);
     leftFrom = currentNext_;
-    callQueued_ = false;
-    wake = takeLocked(left, leftFrom, left.entries.size());
-    wake = takeLocked(dropped, 0, dropped.entries.size()) || wake;
+    listed_ = false;
+    Taken taken;
+    count(left, leftFrom, left.entries.size(), &taken);
+    count(dropped, 0, dropped.entries.size(), &taken);
+    wake = takeLocked(taken);
   }
   if (wake) wsWakeNetworkThread();
 }

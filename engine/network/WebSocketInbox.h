@@ -3,20 +3,22 @@
 // happened: whole received messages and the other delegate events. The network
 // thread gathers them without a lock and hands them over in batches: when a
 // service pass ends, or mid-pass once a quarter of the pending limit has
-// gathered, so the engine thread takes a flood while it goes on. Each batch is
-// one queued engine call at most (never a second while one waits). Small
+// gathered, so the engine thread takes a flood while it goes on. An inbox with
+// something to deliver is listed once with the engine thread's deliveries
+// (WsDeliveries), which serve every socket's inbox in turn. Small
 // messages are copied into one buffer per batch, whose room goes back and forth
 // between the threads, so a flood of them allocates nothing per message; a
 // larger message keeps its own bytes. The inbox also counts the messages
 // waiting, to tell the network thread when the socket must stop reading and
-// when it may read again. It is shared by the socket and its queued call, so a
-// call that runs, or is dropped unrun, after the socket is gone still has it.
-// A call delivers until its handlers have had kHandlerTimePerPass: the rest of
-// its batch waits for the next frame, ahead of what came since, and still counts
-// as waiting, so under a slow handler the reading pauses as for a full inbox.
+// when it may read again. It is shared by the socket and the deliveries, so a
+// turn that runs, or a call dropped unrun, after the socket is gone still has it.
+// A turn delivers as many entries as the deliveries give it: the rest of its
+// batch waits for the next turn, ahead of what came since, and still counts as
+// waiting, so under a slow handler the reading pauses as for a full inbox. A
+// frame takes one batch of an inbox at most, so it delivers no more than the
+// pending limit of each socket.
 
 #include <atomic>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -34,9 +36,6 @@ class WsInbox : public std::enable_shared_from_this<WsInbox> {
   using Event = void (*)(WebSocket* socket, WebSocket::Delegate* delegate);
   // Messages up to this size are copied into their batch's buffer.
   static constexpr size_t kSmallMessageBytes = 4096;
-  // The handler time one engine call may use: a slow handler under a flood must
-  // not stretch the frame. Each call delivers one entry at least.
-  static constexpr std::chrono::microseconds kHandlerTimePerPass{4000};
 
   WsInbox(WebSocket* socket, std::shared_ptr<std::atomic<bool>> destroyed);
 
@@ -52,10 +51,22 @@ class WsInbox : public std::enable_shared_from_this<WsInbox> {
   bool addSmallMessage(const char* bytes, size_t length, bool binary);
   void addEvent(Event event);
   // Network thread, after each service pass: hands over what was gathered and
-  // queues the engine call for it, unless one is queued already.
+  // lists the inbox with the deliveries, unless it is listed already.
   void post();
   // Network thread: true once after the engine thread took enough to read again.
   bool takeResumeRequest();
+
+  // What an inbox holds after a turn: nothing (it is no longer listed), the
+  // rest of the batch the turn delivered from, or a batch handed over since.
+  enum class Left { kNothing, kBatch, kWaiting };
+  // Engine thread, for the deliveries: delivers up to `most` entries (one at
+  // least), in order, from the batch a turn stopped in or, with
+  // `mayTakeWaiting`, from what waits; the rest is dropped once the socket is
+  // destroyed. Returns how many were delivered.
+  size_t deliver(size_t most, bool mayTakeWaiting, Left* left);
+  // The deliveries' queued call was dropped unrun (the engine's queue was
+  // emptied): what waited is dropped too, and the next hand-over lists the inbox again.
+  void dropUnrun();
 
  private:
   struct Entry {
@@ -79,24 +90,22 @@ class WsInbox : public std::enable_shared_from_this<WsInbox> {
       smallBytes.swap(other.smallBytes);
     }
   };
-  class Call;
-
   // Network thread: moves the gathered entries to the engine's side (under
   // the lock). With `pause`, a socket past a limit is marked paused there:
   // true when it was now.
   bool handOver(bool pause);
-  void queueCall();
   // Network thread: counts the message just gathered; true when it paused the socket.
   bool gatheredMessage(const Entry& entry);
-  // Engine thread: delivers what waits, in order, until the socket is destroyed.
-  void deliver();
-  // The queued call was dropped unrun (the engine's queue was emptied): what
-  // waited is dropped too, and the next hand-over may queue again.
-  void dropUnrun();
-  // Takes delivered or dropped messages, the batch's entries from `from` to
-  // `to`, off the counts (under the lock). True when the network thread must
-  // be woken to read again.
-  bool takeLocked(const Batch& batch, size_t from, size_t to);
+  // Messages delivered or dropped, to come off the counts.
+  struct Taken {
+    int64_t messages = 0;
+    int64_t bytes = 0;
+  };
+  // Adds the batch's entries from `from` to `to`.
+  static void count(const Batch& batch, size_t from, size_t to, Taken* taken);
+  // Takes them off the counts (under the lock). True when the network thread
+  // must be woken to read again.
+  bool takeLocked(const Taken& taken);
 
   WebSocket* const socket_;
   const std::shared_ptr<std::atomic<bool>> destroyed_;
@@ -113,12 +122,12 @@ class WsInbox : public std::enable_shared_from_this<WsInbox> {
   std::mutex mutex_;
   WebSocket::Delegate* delegate_ = nullptr;
   Batch waiting_;
-  // A batch a call stopped in for its time, and the first entry not delivered:
-  // the next call goes on from there before it takes what waits.
+  // A batch a turn stopped in, and the first entry not delivered: the next turn
+  // goes on from there before it takes what waits.
   Batch current_;
   size_t currentNext_ = 0;
   Batch spare_;  // room handed back by the engine thread for the next gathering
-  bool callQueued_ = false;
+  bool listed_ = false;  // with the deliveries
   int64_t maxMessages_ = 1;
   int64_t maxBytes_ = 1;
   int64_t messages_ = 0;

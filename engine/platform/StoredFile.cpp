@@ -1,7 +1,9 @@
 #include "platform/StoredFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +19,31 @@ namespace gx {
 namespace {
 
 constexpr std::uint64_t kKiB = 1024;
+// The writer's temporary names: "<name>.XXXXXX.tmp", the X's made by mkostemps.
+constexpr char kStoredTempPattern[] = ".XXXXXX.tmp";
+constexpr int kStoredTempEnd = 4;  // ".tmp"
+
+// When this run began (the library's start): a temporary file changed before
+// then was left by a run that has ended.
+const timespec kStoredFileRunStarted = [] {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return now;
+}();
+
+// "<name>.XXXXXX.tmp", the X's letters or digits, as mkostemps makes them.
+bool isStoredTempName(const std::string& name) {
+  constexpr std::size_t kRandom = 6;
+  const std::size_t tail = 1 + kRandom + kStoredTempEnd;
+  if (name.size() <= tail || name.compare(name.size() - kStoredTempEnd, kStoredTempEnd, ".tmp") != 0) return false;
+  const std::size_t dot = name.size() - tail;
+  if (name[dot] != '.') return false;
+  for (std::size_t i = dot + 1; i < dot + 1 + kRandom; ++i) {
+    const char c = name[i];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
 constexpr std::uint64_t kMiB = 1024 * kKiB;
 
 // Every kind, with what it may be. The bounds are far above what the program
@@ -63,6 +90,13 @@ StoredFileRead refusal(std::string reason) {
   return read;
 }
 
+StoredFileRead failure(const char* step, int error) {
+  StoredFileRead read;
+  read.status = StoredFileStatus::kFailed;
+  read.reason = std::string("cannot be ") + step + " now (" + std::strerror(error) + ")";
+  return read;
+}
+
 struct ReadRules {
   std::uint64_t maxBytes;
   bool followsLinks;
@@ -73,16 +107,23 @@ StoredFileRead readUnder(const std::string& path, const ReadRules& rules, std::s
   bytes->clear();
   // O_NONBLOCK: opening a FIFO (or a device) never waits for the other side.
   const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (rules.followsLinks ? 0 : O_NOFOLLOW);
-  const int fd = ::open(path.c_str(), flags);
+  int fd = -1;
+  do {
+    fd = ::open(path.c_str(), flags);
+  } while (fd < 0 && errno == EINTR);
   if (fd < 0) {
     if (errno == ENOENT || errno == ENOTDIR) return StoredFileRead{};
     if (errno == ELOOP) return refusal("a symbolic link");
-    return refusal(std::string("cannot be opened (") + std::strerror(errno) + ")");
+    if (errno == ENXIO) return refusal("a socket or a device without a driver");
+    // No descriptor or memory left, no permission now, an I/O error: the file
+    // itself may be fine.
+    return failure("opened", errno);
   }
   struct stat info {};
   if (::fstat(fd, &info) != 0) {
+    const int error = errno;
     ::close(fd);
-    return refusal("cannot be examined");
+    return failure("examined", error);
   }
   const bool regular = S_ISREG(info.st_mode);
   if (!regular && !(rules.device && S_ISCHR(info.st_mode))) {
@@ -112,8 +153,8 @@ StoredFileRead readUnder(const std::string& path, const ReadRules& rules, std::s
       const int error = errno;
       ::close(fd);
       bytes->clear();
-      return refusal(error == EAGAIN ? "would wait for its writer" : std::string("cannot be read (") +
-                                                                          std::strerror(error) + ")");
+      if (error == EAGAIN) return refusal("would wait for its writer");
+      return failure("read", error);
     }
     if (n == 0) break;
     done += static_cast<std::size_t>(n);
@@ -153,6 +194,8 @@ StoredFileRead readStoredFile(const std::string& path, StoredFileKind kind, std:
       read.report = std::string(rule.what) + " " + path + " is refused (" + read.reason +
                     "); it is left as it is and not read";
     }
+  } else if (read.failed()) {
+    read.report = std::string(rule.what) + " " + path + " " + read.reason + "; it is left as it is";
   }
   return read;
 }
@@ -180,13 +223,17 @@ bool jsonNestingWithin(const std::string& text, int maxDepth) {
   return true;
 }
 
-bool writeStoredFile(const std::string& path, const std::string& bytes, unsigned mode, bool sync) {
+namespace {
+
+// Writes `bytes` to a new temporary file beside `path` (its name in `*temp`);
+// false (errno set, nothing left) when it could not be written whole.
+bool writeStoredTemp(const std::string& path, const std::string& bytes, unsigned mode, bool sync,
+                     std::string* temp) {
   // A name no other writer, and nothing planted beforehand, can hold: two
   // programs saving the same file never take each other's temporary file.
   // The ".tmp" end lets a folder's sweep know a crash's leftover.
-  constexpr int kTempEnd = 4;
-  std::string temp = path + ".XXXXXX.tmp";
-  const int fd = ::mkostemps(&temp[0], kTempEnd, O_CLOEXEC);
+  *temp = path + kStoredTempPattern;
+  const int fd = ::mkostemps(&(*temp)[0], kStoredTempEnd, O_CLOEXEC);
   if (fd < 0) return false;
   bool ok = ::fchmod(fd, mode) == 0;  // made owner-only; the caller's mode
   std::size_t done = 0;
@@ -203,33 +250,83 @@ bool writeStoredFile(const std::string& path, const std::string& bytes, unsigned
     ok = false;
     error = errno;
   }
-  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
-    ok = false;
-    error = errno;
-  }
   if (!ok) {
-    ::unlink(temp.c_str());
+    ::unlink(temp->c_str());
     errno = error;
   }
   return ok;
 }
 
-std::string setStoredFileAside(const std::string& path, const std::string& suffix) {
+// Moves `from` to `base + suffix`, or to that name with ".1", ".2" ... when it
+// is taken, never replacing a file. The name it got, or "" (errno set).
+std::string moveToFreeName(const std::string& from, const std::string& base, const std::string& suffix) {
   // Bounded: a folder full of earlier asides is not walked for ever.
   constexpr int kMaxAsides = 1000;
   for (int number = 0; number < kMaxAsides; ++number) {
-    const std::string aside = path + suffix + (number ? "." + std::to_string(number) : "");
-    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+    const std::string aside = base + suffix + (number ? "." + std::to_string(number) : "");
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
     if (errno == EEXIST) continue;
     if (errno != EINVAL) return "";
     // A file system without the no-replace rename: look first.
     struct stat info {};
     if (::lstat(aside.c_str(), &info) == 0) continue;
-    if (::rename(path.c_str(), aside.c_str()) == 0) return aside;
+    if (::rename(from.c_str(), aside.c_str()) == 0) return aside;
     return "";
   }
   errno = EEXIST;
   return "";
+}
+
+}  // namespace
+
+bool writeStoredFile(const std::string& path, const std::string& bytes, unsigned mode, bool sync) {
+  std::string temp;
+  if (!writeStoredTemp(path, bytes, mode, sync, &temp)) return false;
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temp.c_str());
+    errno = error;
+    return false;
+  }
+  return true;
+}
+
+std::string setStoredFileAside(const std::string& path, const std::string& suffix) {
+  return moveToFreeName(path, path, suffix);
+}
+
+std::string keepStoredFileCopy(const std::string& path, const std::string& bytes, const std::string& suffix) {
+  std::string temp;
+  if (!writeStoredTemp(path, bytes, 0600, true, &temp)) return "";
+  const std::string copy = moveToFreeName(temp, path, suffix);
+  if (copy.empty()) {
+    const int error = errno;
+    ::unlink(temp.c_str());
+    errno = error;
+  }
+  return copy;
+}
+
+int sweepStoredFileLeftovers(const std::string& folder) {
+  const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+  if (dirFd < 0) return 0;
+  DIR* dir = ::fdopendir(dirFd);
+  if (!dir) {
+    ::close(dirFd);
+    return 0;
+  }
+  int removed = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (!isStoredTempName(name)) continue;
+    struct stat info {};
+    if (::fstatat(dirFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) continue;
+    const bool older = info.st_mtim.tv_sec < kStoredFileRunStarted.tv_sec ||
+                       (info.st_mtim.tv_sec == kStoredFileRunStarted.tv_sec && info.st_mtim.tv_nsec < kStoredFileRunStarted.tv_nsec);
+    if (older && ::unlinkat(dirFd, name.c_str(), 0) == 0) ++removed;
+  }
+  ::closedir(dir);
+  return removed;
 }
 
 std::string setRefusedStoredFileAside(const std::string& path, StoredFileKind kind, const std::string& reason,

@@ -40,19 +40,27 @@ const StoredFileRule& storedFileRule(StoredFileKind kind);
 // file would be N bytes, past its bound of M bytes").
 std::string storedFileOverBound(StoredFileKind kind, std::uint64_t bytes);
 
-enum class StoredFileStatus { kOk, kMissing, kRefused };
+// kRefused: the file is not one the kind may be (a FIFO, a link, a folder, too
+// large, too deep): it stays so until someone changes it. kFailed: an error of
+// the moment kept the file from being read (no descriptor or memory left, an
+// I/O error, no permission now): the file may be perfectly good, so nothing
+// may be moved or written over on its account; the next try may read it.
+enum class StoredFileStatus { kOk, kMissing, kRefused, kFailed };
 
 struct StoredFileRead {
   StoredFileStatus status = StoredFileStatus::kMissing;
-  // Why it was refused: "a FIFO", "larger than 65536 bytes" ...
+  // Why it was refused or could not be read: "a FIFO", "larger than 65536
+  // bytes", "cannot be opened now (Too many open files)" ...
   std::string reason;
-  // The line to log, set only the first time this path is refused in the
-  // process: a refused file is said once, whatever reads it again.
+  // The line to log: for a refusal set only the first time this path is
+  // refused in the process (a refused file is said once, whatever reads it
+  // again); for a failure every time.
   std::string report;
 
   bool ok() const { return status == StoredFileStatus::kOk; }
   bool missing() const { return status == StoredFileStatus::kMissing; }
   bool refused() const { return status == StoredFileStatus::kRefused; }
+  bool failed() const { return status == StoredFileStatus::kFailed; }
 };
 
 // Reads the whole file under the kind's rules. Never waits on another process:
@@ -79,11 +87,22 @@ bool jsonNestingWithin(const std::string& text, int maxDepth);
 // caller says so.
 bool writeStoredFile(const std::string& path, const std::string& bytes, unsigned mode, bool sync = true);
 
+// Removes from `folder` the temporary files the writer above left there in a
+// run that has ended (a crash or a kill between the write and the rename):
+// regular files named "<name>.XXXXXX.tmp" last changed before this run began.
+// Nothing else is touched (a link of that name neither). The number removed.
+int sweepStoredFileLeftovers(const std::string& folder);
+
 // Moves whatever stands at `path` (a link or a FIFO as the name it is) to
 // `path + suffix`, or to that name with ".1", ".2" ... when it is taken: it
 // never replaces another file. The new path, or "" (errno set) when nothing
 // was moved.
 std::string setStoredFileAside(const std::string& path, const std::string& suffix);
+
+// Keeps `bytes` (a file as it was read) beside `path` as `path + suffix`,
+// numbered as above: written whole to a new file (mode 0600), which then takes
+// the first free name. The name, or "" (errno set) when it could not be kept.
+std::string keepStoredFileCopy(const std::string& path, const std::string& bytes, const std::string& suffix);
 
 // For a file of a kind the program writes that its reader refused (`reason`,
 // as StoredFileRead has it): sets it aside as "<path>.refused" (numbered as

@@ -44,8 +44,9 @@ tinyxml2::XMLElement* getXMLNodeForKey(const char* key, Document& document) {
   if (!document) return nullptr;
   std::string content;
   const StoredFileRead read = readStoredFile(s_xmlFilePath, StoredFileKind::kLegacyUserStore, &content);
-  if (read.refused()) {
-    // Not the old file (a FIFO, a link, huge): left where it is, said once.
+  if (read.refused() || read.failed()) {
+    // Not the old file (a FIFO, a link, huge): left where it is, said once; or
+    // not readable this moment: left for the next look.
     if (!read.report.empty()) log("UserDefault: %s", read.report.c_str());
     return nullptr;
   }
@@ -300,6 +301,19 @@ void UserDefault::setDoubleForKey(const char* key, double value) { storeReplacin
 void UserDefault::setStringForKey(const char* key, const std::string& value) { storeReplacingLegacy(key, value); }
 
 void UserDefault::setDataForKey(const char* key, const Data& value) { storeReplacingLegacy(key, itemOf(value)); }
+
+const char* UserDefault::scriptKey(const std::string& key, const char* refused) {
+  if (key.find('\0') == std::string::npos) return key.c_str();
+  if (refused) {
+    constexpr size_t kShown = 80;
+    std::string shown;
+    for (size_t i = 0; i < key.size() && i < kShown; ++i) shown += key[i] ? std::string(1, key[i]) : "\\0";
+    if (key.size() > kShown) shown += "...";
+    log("UserDefault: the key \"%s\" holds a NUL byte, which the store cannot keep; it is not %s", shown.c_str(),
+        refused);
+  }
+  return nullptr;
+}
 
 void UserDefault::flush() { UserStore::standard().synchronize(); }
 

@@ -48,6 +48,11 @@ class UserDefault {
   // "" before the first getInstance.
   static const std::string& getXMLFilePath();
   static bool isXMLFileExist();
+  // A script's key as the store takes it: null (a key that reads the default
+  // and writes nothing) when it holds a NUL byte, which no key of the store's
+  // file can carry and which would otherwise cut it into another key. With
+  // `refused` ("set", "removed"), one log line says the key was refused.
+  static const char* scriptKey(const std::string& key, const char* refused = nullptr);
 
  private:
   UserDefault() = default;

@@ -174,6 +174,19 @@ int ZipUtils::inflateFZBuffer(const unsigned char* buffer, ssize_t len, unsigned
   return uncompressExactly(buffer + 8, size_t(len) - 8, readBE32(buffer + 4), out);
 }
 
+int64_t ZipUtils::containerPayloadSize(const unsigned char* buffer, ssize_t len) {
+  if (isFZBuffer(buffer, len)) return readBE32(buffer + 4);
+  if (!isCCZBuffer(buffer, len)) return -1;
+  if (buffer[3] == '!') return readBE32(buffer + 12);
+  // The first enciphered word is the size: deciphered alone, in a copy.
+  uint32_t word = 0;
+  std::memcpy(&word, buffer + 12, sizeof word);
+  if (!detail::applyContainerCipher(&word, 1)) return -1;
+  unsigned char plain[4];
+  std::memcpy(plain, &word, sizeof plain);
+  return readBE32(plain);
+}
+
 void ZipUtils::decodeEncodedPvr(unsigned int* data, ssize_t count) {
   if (data && count > 0) detail::applyContainerCipher(reinterpret_cast<uint32_t*>(data), size_t(count));
 }

@@ -33,6 +33,10 @@ class ZipUtils {
   static int inflateCCZBuffer(const unsigned char* buffer, ssize_t len, unsigned char** out);
   // Unwraps an "FZ!" container; returns the output size, or -1 with *out null.
   static int inflateFZBuffer(const unsigned char* buffer, ssize_t len, unsigned char** out);
+  // The size a "GXZ!"/"GXZp" or "FZ!" container's header states for what it
+  // holds, read before anything is unwrapped; -1 for any other buffer, and for
+  // a "GXZp" one while no key is set.
+  static int64_t containerPayloadSize(const unsigned char* buffer, ssize_t len);
 
   // Deciphers (and, being its own inverse, enciphers) `count` 32-bit words of a
   // "GXZp" payload in place. Does nothing while no key is set.

@@ -1,16 +1,19 @@
-// Writing an image back to PNG or JPEG.
+// Writing an image back to PNG or JPEG: encoded in memory, then stored through
+// the one writer of the program's files (a temporary file of its own beside the
+// target, renamed over it), so two saves of one name never share a file.
 #include <png.h>
 #include <cstdio>
 #include <jpeglib.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <csetjmp>
 #include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "platform/StoredFile.h"
 #include "renderer/Image.h"
 
 namespace gx {
@@ -19,8 +22,22 @@ namespace {
 void pngWriteError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void pngWriteWarning(png_structp, png_const_charp) {}
 
+// Appends to the std::string the write pointer holds. A failed allocation
+// cannot unwind through libpng's C frames: it leaves through the error jump.
+void pngAppendBytes(png_structp png, png_bytep bytes, png_size_t length) {
+  auto* out = static_cast<std::string*>(png_get_io_ptr(png));
+  bool appended = true;
+  try {
+    out->append(reinterpret_cast<const char*>(bytes), length);
+  } catch (const std::bad_alloc&) {
+    appended = false;
+  }
+  if (!appended) png_error(png, "out of memory");
+}
+void pngFlushNothing(png_structp) {}
+
 // Kept free of C++ objects with destructors between setjmp and longjmp.
-bool writePng(FILE* fp, const unsigned char* pixels, int w, int h, int channels, png_bytep* rows) {
+bool encodePng(std::string* out, const unsigned char* pixels, int w, int h, int channels, png_bytep* rows) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngWriteError, pngWriteWarning);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -28,7 +45,7 @@ bool writePng(FILE* fp, const unsigned char* pixels, int w, int h, int channels,
     png_destroy_write_struct(&png, info ? &info : nullptr);
     return false;
   }
-  png_init_io(png, fp);
+  png_set_write_fn(png, out, pngAppendBytes, pngFlushNothing);
   png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8,
                channels == 4 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -46,7 +63,8 @@ struct JpegWriteError {
 };
 void jpegWriteErrorExit(j_common_ptr cinfo) { longjmp(reinterpret_cast<JpegWriteError*>(cinfo->err)->jump, 1); }
 
-bool writeJpeg(FILE* fp, const unsigned char* rgb, int w, int h, int quality) {
+// The encoded bytes land in a buffer libjpeg allocates (`*buffer`, freed by the caller).
+bool encodeJpeg(unsigned char** buffer, unsigned long* size, const unsigned char* rgb, int w, int h, int quality) {
   jpeg_compress_struct cinfo;
   JpegWriteError err;
   cinfo.err = jpeg_std_error(&err.pub);
@@ -56,7 +74,7 @@ bool writeJpeg(FILE* fp, const unsigned char* rgb, int w, int h, int quality) {
     return false;
   }
   jpeg_create_compress(&cinfo);
-  jpeg_stdio_dest(&cinfo, fp);
+  jpeg_mem_dest(&cinfo, buffer, size);
   cinfo.image_width = JDIMENSION(w);
   cinfo.image_height = JDIMENSION(h);
   cinfo.input_components = 3;
@@ -107,22 +125,22 @@ bool Image::saveToFile(const std::string& filename, bool isToRGB, int jpegQualit
     src = converted.data();
   }
 
-  // Written beside the target and renamed over it, so a failed write leaves the old file.
-  const std::string temp = filename + ".tmp" + std::to_string(getpid());
-  FILE* fp = std::fopen(temp.c_str(), "wb");
-  if (!fp) return false;
-  bool ok;
+  std::string encoded;
   if (png) {
     std::vector<png_bytep> rows(static_cast<size_t>(height_));
-    ok = writePng(fp, src, width_, height_, channels, rows.data());
+    if (!encodePng(&encoded, src, width_, height_, channels, rows.data())) return false;
   } else {
-    ok = writeJpeg(fp, src, width_, height_, std::clamp(jpegQuality, 1, 100));
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    const bool ok = encodeJpeg(&buffer, &size, src, width_, height_, std::clamp(jpegQuality, 1, 100));
+    if (ok) encoded.assign(reinterpret_cast<const char*>(buffer), size);
+    std::free(buffer);
+    if (!ok) return false;
   }
-  ok = (std::fflush(fp) == 0) && ok;
-  ok = (std::fclose(fp) == 0) && ok;
-  if (ok) ok = std::rename(temp.c_str(), filename.c_str()) == 0;
-  if (!ok) std::remove(temp.c_str());
-  return ok;
+  // Whole or not at all: a reader, or another save of the same name, sees the
+  // old picture or a new one. Not synced: a picture is no stored state, and a
+  // capture must not wait on the disk.
+  return writeStoredFile(filename, encoded, 0644, /*sync=*/false);
 }
 
 }  // namespace gx

@@ -114,13 +114,6 @@ Properties* Properties::copyTree(const Properties& source, Properties* parent) {
   return copy;
 }
 
-Properties* Properties::copyKeepingLinks(const Properties& source) {
-  auto* copy = new Properties(source.namespace_, source.id_, source.parentId_, source.parent_);
-  copy->properties_ = source.properties_;
-  for (const Properties* child : source.children_) copy->children_.push_back(copyKeepingLinks(*child));
-  return copy;
-}
-
 Properties* Properties::deepCopy() const { return copyTree(*this, nullptr); }
 
 Properties* Properties::getNamespace(const char* id, bool searchNames, bool recurse) const {

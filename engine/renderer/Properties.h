@@ -95,9 +95,6 @@ class Properties {
   // A copy of the section and its children, without variables. Every copy gets
   // `parent` as parent and its child copies point at it.
   static Properties* copyTree(const Properties& source, Properties* parent);
-  // The copy whose children keep the parent links of the children they copy; used
-  // only while the copied section is alive.
-  static Properties* copyKeepingLinks(const Properties& source);
   Properties* deepCopy() const;
   Properties* findByIdPath(const std::vector<std::string>& path);
   const Property* findProperty(const std::string& name) const;
@@ -113,6 +110,8 @@ class Properties {
   size_t childCursor_ = kRewound;
   std::unique_ptr<std::vector<Property>> variables_;
   Properties* parent_ = nullptr;  // not owned
+  // How far inheritance resolved this section (PropertiesInheritance's stages).
+  unsigned char inheritStage_ = 0;
 };
 
 }  // namespace gx

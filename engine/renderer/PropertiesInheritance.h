@@ -1,6 +1,16 @@
 #pragma once
 // Resolves "name id : parentId" inheritance in a parsed Properties tree.
+//
+// Every section is resolved once: its stage is kept on it, so a section met
+// again, as a child or as somebody's parent, costs nothing more. What
+// inheritance puts into a section (copies of the parent's children, and its own
+// children merged over them) is resolved afresh there, once, with parent ids
+// looked up where it now is. Parent ids are found through an index of each
+// scope's sections, built once per scope, so the work grows with the resolved
+// tree, not with the number of ways to reach a section.
 #include <cstddef>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace gx {
@@ -11,14 +21,22 @@ class PropertiesInheritance {
  public:
   // Longest chain of sections inheriting from each other.
   static constexpr int kMaxChain = 256;
-  // What inheritance may build, counted in nodes: a section or a property is
-  // one, and one more for every 64 bytes of its text. Sections that inherit
-  // from sections nested in them copy ever larger trees, so a few hundred bytes
-  // could ask for gigabytes: a text of n bytes builds at most 64 n nodes, and
-  // never more than kMostNodes.
-  static constexpr size_t kNodesPerInputByte = 64;
-  static constexpr size_t kMostNodes = size_t{1} << 18;
+  // Deepest nesting inheritance may build, twice what the reader takes: each
+  // copy of a tall section put deep down adds its height, and what walks the
+  // tree (copies, deletion, the material loader) goes one call per level.
+  static constexpr int kMaxDepth = 512;
+  // What inheritance may build and look through, counted in nodes: a section or
+  // a property copied is one, and one more for every 64 bytes of its text; a
+  // parent id that names no section is one; indexing a scope is one for every
+  // 8 sections in it. A text of n bytes may cost 8 n nodes and never more than
+  // kMostNodes: an ordinary file, even one of many sections on one large base,
+  // resolves to a tree of a few nodes per byte, while sections inheriting from
+  // the ones nested in them double the tree at every level and would ask for
+  // gigabytes from a few hundred bytes.
+  static constexpr size_t kNodesPerInputByte = 8;
+  static constexpr size_t kMostNodes = size_t{1} << 21;
   static constexpr size_t kTextBytesPerNode = 64;
+  static constexpr size_t kSectionsPerIndexNode = 8;
 
   explicit PropertiesInheritance(size_t inputBytes);
   ~PropertiesInheritance();
@@ -34,28 +52,44 @@ class PropertiesInheritance {
   size_t nodesBuilt() const { return built_; }
 
  private:
-  // With an id, only the section of that id below scope; else scope's children.
-  void resolveBelow(Properties* scope, const char* id);
-  void resolveSection(Properties* scope, Properties* derived);
+  // Resolves `section` (its parent looked up in `scope`) and all below it,
+  // unless that is done or under way further up the call chain.
+  void resolveSection(Properties* scope, Properties* section);
+  // False when the resolution failed.
+  bool inheritFromParent(Properties* scope, Properties* section);
+  void resolveChildren(Properties* section);
+  // A section merged into another while sections below it were still being
+  // resolved leaves empty slots where its moved children were; the resolved
+  // tree keeps none.
+  void dropEmptySlots(Properties* root);
+  // The section of that id below scope (first in pre-order when the scope's
+  // index was made), or where its content went since.
+  Properties* find(Properties* scope, const std::string& id);
   void inherit(Properties* derived, Properties* parent);
-  void applyOverrides(Properties* target, Properties* overrides);
+  // Writes the values and children of `overrides` over `target`. With `take`,
+  // children of `overrides` that match nothing move to `target`; else they are copied.
+  void applyOverrides(Properties* target, Properties* overrides, bool take);
+  // A section moved elsewhere is as a copy of it would be: without variables,
+  // nor any below it, and resolved again where it now is.
+  void placeMoved(Properties* section);
+  // A copy of source and all below it, without variables, to be resolved where it is put.
+  static Properties* copySection(const Properties& source, Properties* parent);
   // Takes `nodes` from the budget before they are built; false (logged once,
   // the resolution failed) when they would pass it.
   bool spend(size_t nodes, const Properties* section);
   // What copies cost: the section's properties, and the section with all below it.
   static size_t textNodes(size_t bytes);
   static size_t propertyNodes(const Properties& section);
-  static size_t treeNodes(const Properties& section);
+  // With `height`, also the most levels below the section, itself included.
+  static size_t treeNodes(const Properties& section, size_t* height = nullptr);
 
-  struct Pending {
-    Properties* scope;
-    Properties* section;
-    bool operator==(const Pending& o) const { return scope == o.scope && section == o.section; }
-  };
-  // Sections waiting for their parent to be resolved, innermost last.
-  std::vector<Pending> pending_;
-  // Sections taken out of the tree, deleted with the resolver.
+  // Lookup indexes by scope, and where merged sections' content went.
+  struct Lookups;
+  std::unique_ptr<Lookups> lookups_;
+  // Sections taken out of the tree, deleted with the resolver: sections still
+  // waiting up the call chain and the indexes may point into them.
   std::vector<Properties*> replaced_;
+  int chain_ = 0;
   bool failed_ = false;
   size_t budget_;
   size_t built_ = 0;

@@ -91,6 +91,11 @@ Taken takeHandedNotification(const std::string& path, HandedNotification* notifi
   std::string text;
   const gx::StoredFileRead stored = gx::readStoredFile(path, gx::StoredFileKind::kHandedNotification, &text);
   if (stored.missing()) return Taken::kGone;
+  if (stored.failed()) {
+    // Not readable this moment: neither shown nor removed.
+    gx::log("local notifications: \"%s\" %s; it is left as it is", path.c_str(), stored.reason.c_str());
+    return Taken::kNoNotification;
+  }
   if (stored.refused()) {
     // Not a notification of ours: neither shown nor removed.
     gx::log("local notifications: \"%s\" is refused (%s); it is left as it is", path.c_str(), stored.reason.c_str());

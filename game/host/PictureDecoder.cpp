@@ -13,7 +13,9 @@
 #include <memory>
 #include <new>
 
+#include "host/PictureMeasure.h"
 #include "platform/StoredFile.h"
+#include "platform/ZipUtils.h"
 #include "renderer/Image.h"
 
 namespace tolvik::desktop {
@@ -29,10 +31,12 @@ struct PictureDecodeRun {
   int maxSide;
   const std::atomic<bool>* stop;
   std::string refusal;  // set when the budget refuses the picture
+  uint64_t held = 0;     // already taken: the picture unwrapped from its wrapping
 
   bool stopped() const { return stop && stop->load(std::memory_order_relaxed); }
-  // Whether a decode needing `bytes` fits the budget; the reason kept when not.
+  // Whether a decode needing `bytes` more fits the budget; the reason kept when not.
   bool affords(uint64_t bytes) {
+    bytes += held;
     if (bytes <= kPictureDecodeBudget) return true;
     refusal = "it would take " + std::to_string((bytes + (1 << 20) - 1) >> 20) + " MiB to decode, more than the " +
               std::to_string(kPictureDecodeBudget >> 20) + " MiB a picture may";
@@ -322,7 +326,7 @@ bool streamJpeg(JpegStream& s, const std::string& bytes, PictureDecodeRun& run, 
   if (!run.affords(ours + uint64_t(s.info.output_width) * 128 + jpegCoefficientBytes(s.info) + (uint64_t(1) << 20))) {
     return false;
   }
-  s.info.mem->max_memory_to_use = static_cast<long>(kPictureDecodeBudget - ours);
+  s.info.mem->max_memory_to_use = static_cast<long>(kPictureDecodeBudget - ours - run.held);
   jpeg_start_decompress(&s.info);
   const int sourceWidth = int(s.info.output_width), sourceHeight = int(s.info.output_height);
   out->width = fitWidth;
@@ -397,9 +401,17 @@ bool decodeWebp(const std::string& bytes, PictureDecodeRun& run, DecodedPicture*
   return status == VP8_STATUS_OK && !run.stopped();
 }
 
-// --- the rest, whole -------------------------------------------------------------------
+// --- the rest, whole, once measured ----------------------------------------------------
 
 bool decodeWhole(const std::string& bytes, PictureDecodeRun& run, DecodedPicture* out) {
+  const WholePictureMeasure measure = measureWholePicture(bytes);
+  if (!measure.measured || measure.width > run.maxSide || measure.height > run.maxSide) return false;
+  int fitWidth = 0, fitHeight = 0;
+  sizeToFit(measure.width, measure.height, run.boxWidth, run.boxHeight, &fitWidth, &fitHeight);
+  if (!run.affords(measure.bytes + outputBytes(fitWidth, fitHeight) + resamplerBytes(uint64_t(measure.width), fitWidth) +
+                   uint64_t(measure.width) * 4)) {
+    return false;
+  }
   gx::Image* image = new (std::nothrow) gx::Image();
   if (!image) return false;
   bool decoded = image->initWithImageData(reinterpret_cast<const unsigned char*>(bytes.data()),
@@ -425,6 +437,43 @@ bool decodeWhole(const std::string& bytes, PictureDecodeRun& run, DecodedPicture
   return decoded;
 }
 
+// --- wrappings ---------------------------------------------------------------------------
+
+bool pictureIsWrapped(const std::string& bytes) {
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  const ssize_t size = ssize_t(bytes.size());
+  return gx::ZipUtils::isGZipBuffer(data, size) || gx::ZipUtils::isCCZBuffer(data, size) ||
+         gx::ZipUtils::isFZBuffer(data, size);
+}
+
+// The picture inside a gzip stream or one of the game's containers, unwrapped
+// within its bound (a container's stated size is looked at first); false, with
+// the refusal kept when the bound is why, when it cannot be had.
+bool unwrapPicture(const std::string& bytes, PictureDecodeRun& run, std::string* picture) {
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  const ssize_t size = ssize_t(bytes.size());
+  const std::string tooLarge = "unwrapped it would be larger than " + std::to_string(kPictureUnwrappedBytes >> 20) +
+                               " MiB";
+  unsigned char* out = nullptr;
+  ssize_t produced = 0;
+  if (gx::ZipUtils::isGZipBuffer(data, size)) {
+    produced = gx::ZipUtils::inflateMemoryWithin(data, size, &out, kPictureUnwrappedBytes);
+    if (produced == -1) run.refusal = tooLarge;
+  } else if (gx::ZipUtils::containerPayloadSize(data, size) > int64_t(kPictureUnwrappedBytes)) {
+    run.refusal = tooLarge;
+  } else {
+    produced = gx::ZipUtils::isCCZBuffer(data, size) ? gx::ZipUtils::inflateCCZBuffer(data, size, &out)
+                                                      : gx::ZipUtils::inflateFZBuffer(data, size, &out);
+  }
+  if (produced <= 0 || !out) {
+    std::free(out);
+    return false;
+  }
+  picture->assign(reinterpret_cast<const char*>(out), size_t(produced));
+  std::free(out);
+  return true;
+}
+
 }  // namespace
 
 void sizeToFit(int width, int height, int boxWidth, int boxHeight, int* fitWidth, int* fitHeight) {
@@ -448,17 +497,32 @@ bool decodePictureToFit(const std::string& path, int boxWidth, int boxHeight, in
     *why = read.missing() ? "it is gone" : read.reason;
     return false;
   }
-  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   PictureDecodeRun run{boxWidth, boxHeight, maxSide, stop, {}};
+  // A picture in a wrapping is decoded from what it unwraps to, which the
+  // budget counts; one wrapping only, as the engine's own reader takes.
+  std::string unwrapped;
+  const std::string* content = &bytes;
   bool decoded = false;
-  if (bytes.size() >= 8 && png_sig_cmp(data, 0, 8) == 0) {
-    decoded = decodePng(bytes, run, picture);
-  } else if (bytes.size() >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) {
-    decoded = decodeJpeg(bytes, run, picture);
-  } else if (bytes.size() >= 12 && bytes.compare(0, 4, "RIFF") == 0 && bytes.compare(8, 4, "WEBP") == 0) {
-    decoded = decodeWebp(bytes, run, picture);
+  if (pictureIsWrapped(bytes)) {
+    if (!unwrapPicture(bytes, run, &unwrapped) || pictureIsWrapped(unwrapped)) {
+      *picture = DecodedPicture();
+      *why = !run.refusal.empty() ? run.refusal : "no picture the game reads";
+      return false;
+    }
+    std::string().swap(bytes);
+    content = &unwrapped;
+    run.held = unwrapped.size();
+  }
+  const auto* data = reinterpret_cast<const unsigned char*>(content->data());
+  const size_t size = content->size();
+  if (size >= 8 && png_sig_cmp(data, 0, 8) == 0) {
+    decoded = decodePng(*content, run, picture);
+  } else if (size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) {
+    decoded = decodeJpeg(*content, run, picture);
+  } else if (size >= 12 && content->compare(0, 4, "RIFF") == 0 && content->compare(8, 4, "WEBP") == 0) {
+    decoded = decodeWebp(*content, run, picture);
   } else {
-    decoded = decodeWhole(bytes, run, picture);
+    decoded = decodeWhole(*content, run, picture);
   }
   if (!decoded) {
     *picture = DecodedPicture();

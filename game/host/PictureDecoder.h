@@ -4,12 +4,16 @@
 // full size. JPEG is decoded at libjpeg's nearest larger scale, PNG a row at a
 // time into an area-averaging resample (an interlaced one from its last pass,
 // the full-width odd rows), WebP at libwebp's scale; other formats the engine
-// reads are decoded whole, within its side cap, and then resampled.
+// reads are decoded whole, within its side cap, and then resampled. A picture
+// in a gzip stream or one of the game's containers is unwrapped first (one
+// wrapping only, within kPictureUnwrappedBytes) and decoded as what it holds.
 //
-// JPEG, PNG and WebP decode within a memory budget: what the decoder works with
-// and the fitted picture together. A picture that would need more (a large
-// progressive JPEG keeps every coefficient of the whole picture, a lossless WebP
-// every pixel) is refused from its header, before anything is decoded.
+// Every picture decodes within a memory budget: what it unwrapped to, what the
+// decoder works with and the fitted picture together. A picture that would need
+// more (a large progressive JPEG keeps every coefficient of the whole picture, a
+// lossless WebP every pixel, one decoded whole all its pixels) is refused from
+// its header, before anything is decoded; one whose header does not tell its
+// size is refused.
 #include <atomic>
 #include <cstddef>
 #include <functional>
@@ -24,8 +28,10 @@ struct DecodedPicture {
   std::vector<unsigned char> rgba;  // width x height, 8 bits a channel, not premultiplied
 };
 
-// The most a JPEG, PNG or WebP decode may take.
+// The most a decode may take.
 constexpr size_t kPictureDecodeBudget = size_t{256} << 20;
+// The most a wrapped picture may unwrap to.
+constexpr size_t kPictureUnwrappedBytes = size_t{64} << 20;
 
 // The size a picture of `width` x `height` takes in a box: unchanged when it
 // fits, else scaled down (keeping its shape) to fit; each side at least 1.

@@ -11,6 +11,7 @@ namespace vx {
 FileRead readStoredFile(const std::string& path, std::uint64_t maxBytes, std::string* bytes) {
   const gx::StoredFileRead read = gx::readStoredFile(path, maxBytes, bytes);
   if (read.ok()) return FileRead::kOk;
+  if (read.failed()) return FileRead::kFailed;
   return read.missing() ? FileRead::kMissing : FileRead::kError;
 }
 

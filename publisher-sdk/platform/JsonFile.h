@@ -9,7 +9,9 @@ namespace vx {
 // The SDK's face over the engine's stored-file reader and writer
 // (platform/StoredFile.h), for files whose bound the caller knows.
 
-enum class FileRead { kOk, kMissing, kError };
+// kError: not a file of ours; kFailed: not readable this moment (no descriptor
+// left, an I/O error), the file maybe whole.
+enum class FileRead { kOk, kMissing, kError, kFailed };
 
 // Reads a file this program wrote itself, trusting nothing about what is there
 // now: a symbolic link, a FIFO, a device or a folder is refused (never waited on),

@@ -80,15 +80,23 @@ struct KvNumberVisitor {
 
 KeyValueStore::KeyValueStore(std::string folder)
     : folder_(std::move(folder)), path_(folder_ + "/" + kFileName) {
-  load();
+  std::string why;
+  if (!load(&why)) logLine("user defaults: " + why + "; the store reads empty until it can be read");
 }
 
-void KeyValueStore::load() {
+bool KeyValueStore::load(std::string* why) {
   values_.clear();
   entryBytes_ = 0;
   std::string bytes;
   const gx::StoredFileRead read = gx::readStoredFile(path_, gx::StoredFileKind::kSdkUserDefaults, &bytes);
-  if (read.missing()) return;
+  loaded_ = !read.failed();
+  if (!loaded_) {
+    // Not readable this moment: nothing is moved, and nothing is written
+    // until a later change reads it.
+    *why = read.report;
+    return false;
+  }
+  if (read.missing()) return true;
   if (read.refused()) {
     // Not a file of the store's own (a FIFO, a link, huge, too deep): set aside
     // whole, never written over; the store starts empty.
@@ -96,7 +104,7 @@ void KeyValueStore::load() {
     logLine("user defaults: " +
             gx::setRefusedStoredFileAside(path_, gx::StoredFileKind::kSdkUserDefaults, read.reason, &moved));
     keepFile_ = !moved;
-    return;
+    return true;
   }
   std::map<std::string, Value> loaded;
   rapidjson::Document doc;
@@ -116,10 +124,18 @@ void KeyValueStore::load() {
     const std::string bad = gx::setStoredFileAside(path_, ".bad");
     keepFile_ = bad.empty();
     logLine("user defaults: " + path_ + " is unreadable; kept as " + (keepFile_ ? path_ : bad) + ", starting empty");
-    return;
+    return true;
   }
   values_ = std::move(loaded);
   for (const auto& [key, value] : values_) entryBytes_ += kvEntryBytes(key, value);
+  return true;
+}
+
+bool KeyValueStore::loadedForChange(const std::string& key) {
+  std::string why;
+  if (loaded_ || load(&why)) return true;
+  logLine("user defaults: " + why + "; \"" + key + "\" is not changed");
+  return false;
 }
 
 bool KeyValueStore::save() {
@@ -188,6 +204,7 @@ bool KeyValueStore::getBool(const std::string& key) const {
 }
 
 bool KeyValueStore::set(const std::string& key, Value value) {
+  if (!loadedForChange(key)) return false;
   auto it = values_.find(key);
   // Writing the same value again would leave the file byte for byte as it is,
   // only paying for another synced write.
@@ -205,6 +222,7 @@ bool KeyValueStore::set(const std::string& key, Value value) {
 }
 
 bool KeyValueStore::remove(const std::string& key) {
+  if (!loadedForChange(key)) return false;
   auto it = values_.find(key);
   if (it == values_.end()) return true;
   entryBytes_ -= kvEntryBytes(key, it->second);

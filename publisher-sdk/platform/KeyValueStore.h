@@ -13,7 +13,10 @@ namespace vx {
 // cannot be read as the store's JSON is set aside as ".bad", one its reader
 // refuses (a FIFO, a link, too large, too deep) as ".refused", and the store
 // starts empty. The file never grows past its reader's bound: a value that
-// would push it past is refused.
+// would push it past is refused. A file that cannot be read this moment (no
+// descriptor left, an I/O error) is left as it is: the store reads empty, and a
+// change first reads the file again and fails (with a log line) while it still
+// cannot, so nothing is written over values it never read.
 class KeyValueStore {
  public:
   using Value = std::variant<std::string, std::int64_t, std::uint64_t, bool>;
@@ -59,7 +62,10 @@ class KeyValueStore {
   };
 
  private:
-  void load();
+  // False (`why` says so) when the file could not be read this moment.
+  bool load(std::string* why);
+  // Whether a change may be made: the file was read (now, if not before).
+  bool loadedForChange(const std::string& key);
   bool save();
   bool saveOrDefer();
 
@@ -72,6 +78,8 @@ class KeyValueStore {
   bool unsaved_ = false;
   // A refused file that could not be set aside: never written over.
   bool keepFile_ = false;
+  // False while the file could not be read: nothing is written.
+  bool loaded_ = false;
   int batchDepth_ = 0;
   bool batchChanged_ = false;
 };

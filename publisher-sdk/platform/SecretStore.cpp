@@ -38,6 +38,10 @@ FileSecretStore::ReadAll FileSecretStore::readAll(std::map<std::string, std::str
   std::string bytes;
   const gx::StoredFileRead read = gx::readStoredFile(path_, gx::StoredFileKind::kSdkKeychain, &bytes);
   if (read.missing()) return ReadAll::kOk;
+  if (read.failed()) {
+    *error = "cannot read the keychain file now (" + read.reason + ")";
+    return ReadAll::kFailed;
+  }
   if (read.refused()) {
     *error = "cannot read the keychain file (" + read.reason + ")";
     if (reason) *reason = read.reason;
@@ -69,6 +73,10 @@ bool FileSecretStore::readForChange(const char* what, const std::string& service
     case ReadAll::kUnreadable:
       // Keep what cannot be read rather than overwrite it.
       logLine(std::string("keychain: not ") + what + " " + service + ": " + error);
+      return false;
+    case ReadAll::kFailed:
+      // The file may be whole: nothing is moved or written over it.
+      logLine(std::string("keychain: not ") + what + " " + service + ": " + error + "; the file is left as it is");
       return false;
     case ReadAll::kRefused: break;
   }

@@ -37,6 +37,8 @@ class MemorySecretStore final : public SecretStore {
 // there: the file keeps within its reader's bound (a save that would pass it is
 // refused), and a file its reader refuses (a FIFO, a link, too large, too deep)
 // is set aside as ".refused" by the next save or removal, which starts afresh.
+// A file that cannot be read this moment (no descriptor left, an I/O error)
+// fails that load, save or removal and is neither moved nor written over.
 class FileSecretStore final : public SecretStore {
  public:
   static constexpr const char* kFileName = "keychain.json";
@@ -49,7 +51,8 @@ class FileSecretStore final : public SecretStore {
   const std::string& path() const { return path_; }
 
  private:
-  enum class ReadAll { kOk, kRefused, kUnreadable };
+  // kFailed: not readable this moment (no descriptor left, an I/O error).
+  enum class ReadAll { kOk, kRefused, kUnreadable, kFailed };
   // `reason`: why the reader refused the file, for kRefused.
   ReadAll readAll(std::map<std::string, std::string>* items, std::string* error, std::string* reason = nullptr) const;
   // Reads the items for a change: a refused file is set aside (the items start

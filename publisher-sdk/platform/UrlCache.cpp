@@ -106,6 +106,12 @@ void UrlCache::loadIndex() {
   std::string text;
   const FileRead read = readStoredFile(indexPath, kIndexCap, &text);
   if (read == FileRead::kError) logLine("URL cache: the index in " + diskPath_ + " is unreadable; starting empty");
+  if (read == FileRead::kFailed) {
+    // Not readable this moment: the bodies stay where they are (a later start
+    // may read their index), and this run caches afresh.
+    logLine("URL cache: the index in " + diskPath_ + " cannot be read now; starting empty");
+    return;
+  }
   std::vector<UrlCacheRecord> records = parseUrlCacheIndex(text, diskCapacity_);
   const std::size_t listed = records.size();
   // Recency is kept as an order, numbered afresh: no stored number can run the counter over.
@@ -209,7 +215,10 @@ std::optional<CachedReply> UrlCache::lookup(const std::string& url) {
   std::shared_ptr<const std::string> body = e.memory;
   if (!body) {
     std::string bytes;
-    if (readStoredFile(diskPath_ + "/" + r.file, r.size, &bytes) != FileRead::kOk || bytes.size() != r.size) {
+    const FileRead read = readStoredFile(diskPath_ + "/" + r.file, r.size, &bytes);
+    // A body that cannot be read this moment is kept for a later ask.
+    if (read == FileRead::kFailed) return std::nullopt;
+    if (read != FileRead::kOk || bytes.size() != r.size) {
       dropEntry(it);
       writer_->changed();
       return std::nullopt;

@@ -4,12 +4,15 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <typeinfo>
 
 #include "actions/ActionComposite.h"
 #include "actions/ActionEase.h"
 #include "actions/ActionInstant.h"
 #include "actions/ActionProperty.h"
+#include "actions/PointArray.h"
+#include "actions/SplineActions.h"
 #include "ActionTestSupport.h"
 
 namespace gx::test {
@@ -146,6 +149,91 @@ TEST_F(ActionPropertyTest, ActionFloatEndsExactly) {
   back->startWithTarget(node);
   back->update(1);
   EXPECT_EQ(values.back(), 0.0f);
+}
+
+// Factors and deltas that are no number, or whose reverse is none (the reverse of
+// a scale to 0 would be 1/0, and 0 x infinity is NaN): the node's position,
+// rotation, skew and scale, and its child's place in the world, stay finite
+// through every step, and a later ScaleTo brings the scale back.
+TEST_F(ActionPropertyTest, NoActionLeavesATransformThatIsNoNumber) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* name;
+    std::function<FiniteTimeAction*()> make;
+    float endScale;  // NaN: not looked at
+  };
+  auto spline = [inf] {
+    PointArray* points = PointArray::create(3);
+    points->appendControlPoint(Vec2(0, 0));
+    points->appendControlPoint(Vec2(inf, 5));
+    points->appendControlPoint(Vec2(10, 10));
+    return points;
+  };
+  const Case cases[] = {
+      {"ScaleBy 0, its reverse, ScaleTo 1",
+       [] {
+         ScaleBy* zero = ScaleBy::create(0.5f, 0);
+         return Sequence::create(zero, zero->reverse(), ScaleTo::create(0.2f, 1), nullptr);
+       },
+       1},
+      {"ScaleBy 0 on two axes, its reverse", [] {
+         ScaleBy* flat = ScaleBy::create(0.5f, 0, 2, 0);
+         return Sequence::create(flat, flat->reverse(), nullptr);
+       }, nan},
+      {"ScaleBy an infinite factor, its reverse", [inf] {
+         ScaleBy* huge = ScaleBy::create(0.5f, inf);
+         return Sequence::create(huge, huge->reverse(), nullptr);
+       }, 1},
+      {"ScaleBy a factor whose reverse is past the float range", [] {
+         ScaleBy* tiny = ScaleBy::create(0.5f, 1e-39f);
+         return Sequence::create(tiny, tiny->reverse(), ScaleTo::create(0.2f, 1), nullptr);
+       }, 1},
+      {"ScaleTo NaN", [nan] { return ScaleTo::create(0.5f, nan, 2, 1); }, nan},
+      {"MoveBy an infinite and a NaN delta", [inf, nan] { return MoveBy::create(0.5f, Vec3(inf, 1, nan)); }, nan},
+      {"MoveBy past the float range", [] { return MoveBy::create(0.5f, Vec2(3e38f, 0)); }, nan},
+      {"MoveTo NaN", [nan] { return MoveTo::create(0.5f, Vec2(nan, 1)); }, nan},
+      {"JumpBy an infinite height", [inf] { return JumpBy::create(0.5f, Vec2(1, 1), inf, 2); }, nan},
+      {"BezierBy an infinite control point",
+       [inf] { return BezierBy::create(0.5f, BezierConfig{Vec2(1, 1), Vec2(inf, 0), Vec2(0, 1)}); }, nan},
+      {"RotateBy NaN", [nan] { return RotateBy::create(0.5f, nan); }, nan},
+      {"RotateBy an infinite 3D turn", [inf] { return RotateBy::create(0.5f, Vec3(inf, 0, 1)); }, nan},
+      {"RotateTo infinity", [inf] { return RotateTo::create(0.5f, inf, 1); }, nan},
+      {"SkewBy infinity and NaN", [inf, nan] { return SkewBy::create(0.5f, inf, nan); }, nan},
+      {"SkewTo NaN", [nan] { return SkewTo::create(0.5f, nan, 1); }, nan},
+      {"Place NaN", [nan] { return Sequence::create(Place::create(Vec2(nan, 1)), DelayTime::create(0.1f), nullptr); },
+       nan},
+      {"CatmullRomBy through an infinite point", [spline] { return CatmullRomBy::create(0.5f, spline()); }, nan},
+  };
+  auto finite = [](const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    parent->addChild(child);
+    child->setPosition(Vec2(10, 10));
+    parent->setPosition(Vec2(5, 5));
+    FiniteTimeAction* action = c.make();
+    ASSERT_NE(action, nullptr);
+    action->startWithTarget(parent);
+    for (int step = 0; step < 100 && !action->isDone(); ++step) {
+      action->step(0.05f);
+      SCOPED_TRACE(step);
+      ASSERT_TRUE(finite(parent->getPosition3D()));
+      ASSERT_TRUE(finite(parent->getRotation3D()));
+      ASSERT_TRUE(finite(Vec3(parent->getRotationSkewX(), parent->getRotationSkewY(), 0)));
+      ASSERT_TRUE(finite(Vec3(parent->getSkewX(), parent->getSkewY(), 0)));
+      ASSERT_TRUE(finite(Vec3(parent->getScaleX(), parent->getScaleY(), parent->getScaleZ())));
+      const Vec2 world = child->convertToWorldSpace(Vec2::ZERO);
+      ASSERT_TRUE(finite(Vec3(world.x, world.y, 0)));
+    }
+    EXPECT_TRUE(action->isDone());
+    if (!std::isnan(c.endScale)) {
+      EXPECT_FLOAT_EQ(parent->getScaleX(), c.endScale);
+      EXPECT_FLOAT_EQ(parent->getScaleY(), c.endScale);
+      EXPECT_FLOAT_EQ(parent->getScaleZ(), c.endScale);
+    }
+  }
 }
 
 // Every class: the clone is the same class with the same duration; the reverse

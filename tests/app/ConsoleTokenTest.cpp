@@ -27,10 +27,11 @@ class ConsoleTokenTest : public ::testing::Test {
     host::setUserFolders("", "");
   }
   // Starts the console on a free port with the settings file's token set up; the
-  // listening log line and the port.
+  // log from the settings on (the listening line among it) and the port.
   std::string listen(const std::string& settingsJson, int* port) {
-    tolvik::applyConsoleTokenSetting(home.write("settings.json", settingsJson));
+    const std::string settings = home.write("settings.json", settingsJson);
     ::testing::internal::CaptureStdout();
+    tolvik::applyConsoleTokenSetting(settings);
     const bool listening = scope.director->getConsole()->listenOnTCP(0);
     const std::string out = ::testing::internal::GetCapturedStdout();
     *port = listening ? scope.director->getConsole()->getListenPort() : 0;
@@ -74,6 +75,48 @@ TEST_F(ConsoleTokenTest, TheSettingsTokenIsUsedAndNoFileIsWritten) {
   struct stat info {};
   EXPECT_NE(stat(tolvik::consoleTokenPath().c_str(), &info), 0);
   EXPECT_NE(askConsoleVersion(port, "chosen-by-the-developer").find("gx-3.16\n> "), std::string::npos);
+}
+
+// A settings token of fewer than 16 or more than 1,024 characters, or with a
+// blank, is refused with one line (never naming it), and the run's own is made
+// and written as when none is set; one within the bounds is the token.
+TEST_F(ConsoleTokenTest, ATokenOutsideItsBoundsIsRefusedAndTheRunsOwnIsMade) {
+  const struct {
+    std::string token;
+    bool used;
+  } cases[] = {
+      {"a", false},
+      {std::string(Console::kMinTokenLength - 1, 't'), false},
+      {std::string(Console::kMinTokenLength, 'u'), true},
+      {std::string(Console::kMaxTokenLength, 'v'), true},
+      {std::string(Console::kMaxTokenLength + 1, 'w'), false},
+      {std::string(900000, 'x'), false},
+      {"a token with blanks in it", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.token.substr(0, 30) + " (" + std::to_string(c.token.size()) + ")");
+    std::remove(tolvik::consoleTokenPath().c_str());
+    int port = 0;
+    const std::string log = listen(R"({"consoleToken": ")" + c.token + R"("})", &port);
+    ASSERT_GT(port, 0) << log;
+    const std::string refusal = "Console: a token of " + std::to_string(c.token.size()) + " characters is refused";
+    EXPECT_EQ(log.find(refusal) != std::string::npos, !c.used) << log;
+    EXPECT_EQ(log.find(refusal), log.rfind(refusal)) << log;
+    if (c.token.size() > 1) {
+      EXPECT_EQ(log.find(c.token), std::string::npos) << "the token itself is never logged";
+    }
+    struct stat info {};
+    EXPECT_EQ(stat(tolvik::consoleTokenPath().c_str(), &info) == 0, !c.used) << "the run's own token is written";
+    std::string inUse = c.token;
+    if (!c.used) {
+      std::ifstream(tolvik::consoleTokenPath()) >> inUse;
+      EXPECT_NE(inUse, c.token);
+      EXPECT_GE(inUse.size(), Console::kMinTokenLength);
+    }
+    EXPECT_EQ(Console::getAuthToken(), inUse);
+    EXPECT_NE(askConsoleVersion(port, inUse).find("gx-3.16\n> "), std::string::npos);
+    scope.director->getConsole()->stop();
+  }
 }
 
 // A FIFO (or a link) planted at the token's name: listening never waits for a

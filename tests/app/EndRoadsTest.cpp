@@ -1,10 +1,13 @@
 // Every road out of a run of the shipped `tolvik`, with music streaming through
-// OpenAL's wave output: the last frame, SIGINT, SIGTERM, a script ending the
-// director and a script popping the last scene. Each ends with status 0, the
-// application told it will terminate, the summary printed and the sound device
+// OpenAL's wave output: the last frame, SIGINT, SIGTERM, SIGHUP (the terminal
+// closed), a script ending the director and a script popping the last scene.
+// Each ends with status 0, the application told it will terminate, a user
+// default set without a flush stored, the summary printed and the sound device
 // closed (the wave file's sizes filled in) before the process is gone.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "OwnLuaRun.h"
@@ -20,6 +23,7 @@ namespace {
 std::string musicScript(const std::string& end) {
   return "local director = gx.Director:getInstance()\n"
          "director:runWithScene(gx.Scene:create())\n"
+         "gx.UserDefault:getInstance():setIntegerForKey('unflushed', 7)\n"
          "gx.SimpleAudioEngine:getInstance():playMusic('music.wav', true)\n"
          "local frames = 0\n"
          "director:getScheduler():scheduleScriptFunc(function()\n"
@@ -43,6 +47,7 @@ TEST(EndRoadsTest, EveryEndOfARunWithMusicPlayingTellsTheApplicationAndClosesThe
       {"the last frame", "40", "", "", ": 40 frames (headless)"},
       {"SIGINT", kLong, "", "INT", "tolvik: ended by a signal after "},
       {"SIGTERM", kLong, "", "TERM", "tolvik: ended by a signal after "},
+      {"SIGHUP", kLong, "", "HUP", "tolvik: ended by a signal after "},
       {"a script's end", kLong, "director:endToLua()", "", "tolvik: the game ended after 31 frames"},
       {"the last scene popped", kLong, "director:popScene()", "", "tolvik: the game ended after 31 frames"},
   };
@@ -75,6 +80,9 @@ TEST(EndRoadsTest, EveryEndOfARunWithMusicPlayingTellsTheApplicationAndClosesThe
     EXPECT_NE(run.output.find("AppController: applicationWillTerminate"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("AL lib: (EE)"), std::string::npos) << run.output;
     EXPECT_TRUE(waveFileComplete(wave)) << "the sound device was closed\n" << run.output;
+    std::ifstream store(home.path() + "config/tolvik/user-defaults.xml");
+    const std::string stored((std::istreambuf_iterator<char>(store)), std::istreambuf_iterator<char>());
+    EXPECT_NE(stored.find("<integer key=\"unflushed\">7</integer>"), std::string::npos) << stored;
   }
 }
 

@@ -15,6 +15,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "OwnLuaRun.h"
 #include "TolvikRunSupport.h"
@@ -24,7 +25,9 @@
 #include "platform/host/UserFolders.h"
 #include "platform/host/UserStore.h"
 #include "publisher-sdk/platform/KeyValueStore.h"
+#include "publisher-sdk/platform/Log.h"
 #include "publisher-sdk/platform/SecretStore.h"
+#include "support/DescriptorFlood.h"
 #include "support/TempDir.h"
 
 namespace gx::test {
@@ -124,6 +127,75 @@ TEST(StoredStateTest, EveryWrittenKindRefusesAValuePastItsBoundAndReadsBackWhole
   host::setUserFolders("", "");
 }
 
+// A store read or changed while the process has no descriptor left (a flood
+// of console connections): that read or change fails with one log line, the
+// file is neither set aside nor written, and once descriptors are back every
+// value is there and the change goes through.
+TEST(StoredStateTest, AStoreMetWithNoDescriptorLeftIsLeftWholeAndReadsBackOnceTheyAreBack) {
+  const TempDir home;
+  const std::string config = home.path() + "config/";
+  const std::string sdk = home.path() + "sdk";
+  host::setUserFolders(config, home.path() + "cache/");
+  auto& userStore = host::UserStore::standard();
+  ASSERT_TRUE(userStore.set("score", 42) && userStore.set("name", std::string("Ada")) && userStore.synchronize());
+  ASSERT_TRUE(vx::FileSecretStore(sdk + "/keychain").save("a", "token-a"));
+  ASSERT_TRUE(vx::FileSecretStore(sdk + "/keychain").save("b", "token-b"));
+  ASSERT_TRUE(vx::KeyValueStore(sdk).setText("VX_a", "1") && vx::KeyValueStore(sdk).setText("VX_b", "2"));
+  const std::string files[] = {config + host::UserStore::kFileName, sdk + "/keychain/" + vx::FileSecretStore::kFileName,
+                               sdk + "/" + vx::KeyValueStore::kFileName};
+  std::string before[3];
+  for (int i = 0; i < 3; ++i) before[i] = storedStateSlurp(files[i]);
+  host::setUserFolders(config, home.path() + "cache/");  // the next use reads the file again
+
+  std::vector<std::string> sdkLines;
+  const vx::LogSink previous = vx::setLogSink([&](const std::string& line) { sdkLines.push_back(line); });
+  ::testing::internal::CaptureStdout();
+  vx::FileSecretStore keychain(sdk + "/keychain");
+  std::optional<vx::KeyValueStore> sdkDefaults;
+  {
+    DescriptorFlood flood;
+    ASSERT_TRUE(flood.full());
+    EXPECT_FALSE(userStore.get("score"));
+    EXPECT_FALSE(userStore.set("other", 1));
+    EXPECT_FALSE(keychain.load("a").value);
+    EXPECT_FALSE(keychain.save("c", "token-c"));
+    sdkDefaults.emplace(sdk);
+    EXPECT_FALSE(sdkDefaults->getText("VX_a"));
+    EXPECT_FALSE(sdkDefaults->setText("VX_c", "3"));
+  }
+  const std::string log = ::testing::internal::GetCapturedStdout();
+  vx::setLogSink(previous);
+  EXPECT_EQ(countOf(log, "UserStore: user store " + files[0] + " cannot be opened now (Too many open files)"), 2u)
+      << log;
+  std::string sdkLog;
+  for (const std::string& line : sdkLines) sdkLog += line + "\n";
+  EXPECT_EQ(sdkLines.size(), 3u) << sdkLog;
+  EXPECT_EQ(countOf(sdkLog, "keychain: not saving c: cannot read the keychain file now"), 1u) << sdkLog;
+  EXPECT_EQ(countOf(sdkLog, "user defaults: publisher SDK user defaults " + files[2] + " cannot be opened now"), 2u)
+      << sdkLog;
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(files[i]);
+    EXPECT_EQ(storedStateSlurp(files[i]), before[i]);
+    EXPECT_NE(::access((files[i] + ".refused").c_str(), F_OK), 0);
+  }
+
+  EXPECT_EQ(userStore.get("score"), std::optional<host::UserStore::Item>(42));
+  EXPECT_TRUE(userStore.set("other", 1) && userStore.synchronize());
+  EXPECT_TRUE(keychain.save("c", "token-c"));
+  EXPECT_TRUE(sdkDefaults->setText("VX_c", "3"));
+  host::setUserFolders(config, home.path() + "cache/");
+  EXPECT_EQ(userStore.get("name"), std::optional<host::UserStore::Item>(std::string("Ada")));
+  EXPECT_EQ(userStore.get("other"), std::optional<host::UserStore::Item>(1));
+  for (const char* account : {"a", "b", "c"}) {
+    EXPECT_EQ(vx::FileSecretStore(sdk + "/keychain").load(account).value, "token-" + std::string(account));
+  }
+  const vx::KeyValueStore reread(sdk);
+  EXPECT_EQ(reread.getText("VX_a"), "1");
+  EXPECT_EQ(reread.getText("VX_b"), "2");
+  EXPECT_EQ(reread.getText("VX_c"), "3");
+  host::setUserFolders("", "");
+}
+
 // The save-game of a script: a counter, a name and a blob of 17 MiB, which the
 // store cannot take back at the next start. The blob is refused at each start,
 // and the counter and the name come back every time.
@@ -154,6 +226,54 @@ TEST(StoredStateTest, ASaveGameKeepsItsCounterAndNameAcrossStartsWithATooLargeVa
     ASSERT_EQ(::stat(store.c_str(), &info), 0);
     EXPECT_LE(static_cast<std::uint64_t>(info.st_size), storedFileRule(StoredFileKind::kUserStore).maxBytes);
   }
+}
+
+// Two starts of the shipped `tolvik`. The first finds what a killed run left
+// (temporary files in every folder it writes, an entry of the store it cannot
+// read): the leftovers go and nothing else does, the store is copied aside
+// before its first write leaves that entry out, and a script's keys with a
+// carriage return, a line feed or a tab are stored while keys with a NUL byte
+// are refused. The second reads every stored key back as itself.
+TEST(StoredStateTest, LeftoversGoAndEveryKeyAScriptSetsReadsBackAtTheNextStart) {
+  EntryScripts scripts;
+  scripts.main =
+      "local ud = gx.UserDefault:getInstance()\n"
+      "local keys = {'a\\rb', 'a\\nb', 'a\\r\\nb', 'a\\tb', 'a\\0b', 'a\\0c'}\n"
+      "if ud:getIntegerForKey('written', 0) == 0 then\n"
+      "  for i, k in ipairs(keys) do ud:setIntegerForKey(k, i) end\n"
+      "  ud:setIntegerForKey('written', 1)\n"
+      "  ud:flush()\n"
+      "else\n"
+      "  local got = {}\n"
+      "  for _, k in ipairs(keys) do got[#got + 1] = tostring(ud:getIntegerForKey(k, -1)) end\n"
+      "  release_print('keys: ' .. table.concat(got, ' ') .. ' a=' .. ud:getIntegerForKey('a', -1))\n"
+      "end\n";
+  const TempDir home;
+  const std::string store = home.path() + "config/tolvik/" + host::UserStore::kFileName;
+  const std::string file = "<?xml version=\"1.0\"?>\n<defaults>\n<integer key=\"big\">4294967296</integer>\n</defaults>\n";
+  home.write("config/tolvik/" + std::string(host::UserStore::kFileName), file);
+  const std::string leftovers[] = {"config/tolvik/user-defaults.xml.Ab12Cd.tmp", "cache/tolvik/UserDefault.xml.x9Y8z7.tmp",
+                                   "data/tolvik/shot.png.QQQQQQ.tmp", "data/tolvik/notifications/n.notification.a1b2c3.tmp"};
+  const std::string kept[] = {"config/tolvik/notes.tmp", "data/tolvik/shot.png.tmp1234", "data/tolvik/shot.png"};
+  for (const std::string& name : leftovers) {
+    const std::string path = home.write(name, "half");
+    const timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  }
+  for (const std::string& name : kept) home.write(name, "mine");
+
+  RunResult run = runOwnLua(scripts, "", home);
+  ASSERT_EQ(run.status, 0) << run.output.substr(0, 4000);
+  for (const std::string& name : leftovers) EXPECT_NE(::access((home.path() + name).c_str(), F_OK), 0) << name;
+  for (const std::string& name : kept) EXPECT_EQ(storedStateSlurp(home.path() + name), "mine") << name;
+  EXPECT_EQ(countOf(run.output, "temporary file left by an ended run removed from "), 4u) << run.output.substr(0, 4000);
+  EXPECT_EQ(storedStateSlurp(store + ".bad"), file);
+  EXPECT_EQ(countOf(run.output, "holds a NUL byte, which the store cannot keep; it is not set"), 2u)
+      << run.output.substr(0, 4000);
+
+  run = runOwnLua(scripts, "", home);
+  ASSERT_EQ(run.status, 0) << run.output.substr(0, 4000);
+  EXPECT_EQ(countOf(run.output, "[LUA-print] keys: 1 2 3 4 -1 -1 a=-1"), 1u) << run.output.substr(0, 4000);
 }
 
 // `tolvik --show-notification FILE` as the timer runs it: a text file and a

@@ -108,6 +108,20 @@ TEST_F(AudioEngineImplTest, TheDeviceAndContextAreSharedAndTheLastUserClosesThem
   EXPECT_EQ(alcGetCurrentContext(), nullptr);
 }
 
+// Contexts torn down as soon as they are made, as a short test or a quick end
+// does: each teardown hands the context's event thread its last event through
+// the thread's own wait (ThreadSanitizer reports the event's queue raced
+// otherwise), and the last user closes everything every time.
+TEST_F(AudioEngineImplTest, ContextsTornDownAsSoonAsTheyAreMadeEndInOrder) {
+  using experimental::SharedALContext;
+  ASSERT_EQ(SharedALContext::users(), 0);
+  for (int i = 0; i < 30; ++i) {
+    ASSERT_TRUE(SharedALContext::acquire());
+    SharedALContext::release();
+    ASSERT_EQ(SharedALContext::context(), nullptr);
+  }
+}
+
 TEST_F(AudioEngineImplTest, EndReturnsWhileDecodesAreStillQueued) {
   // More files than workers: end drops the queued decodes, and their caches must
   // not wait for tasks that will never run.

@@ -1,7 +1,10 @@
 #include "base/Console.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -11,7 +14,10 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -21,6 +27,7 @@
 #include "base/Director.h"
 #include "base/Log.h"
 #include "platform/FileUtils.h"
+#include "platform/StoredFile.h"
 #include "renderer/GLStateCache.h"
 #include "support/SceneDoubles.h"
 #include "support/TempDir.h"
@@ -149,7 +156,7 @@ TEST_F(ConsoleTest, ClientWithoutTheTokenIsRefusedAndDisconnected) {
     EXPECT_TRUE(client.closedByServer());
   }
   EXPECT_FALSE(Console::setAuthToken(""));
-  ASSERT_TRUE(Console::setAuthToken("host-chosen"));
+  ASSERT_TRUE(Console::setAuthToken("host-chosen-token"));
   Client client(port_);
   EXPECT_TRUE(client.authorise());
 }
@@ -179,6 +186,188 @@ TEST_F(ConsoleTest, SlowOrSilentClientsAreDroppedAtTheAuthDeadlineWhileOthersAre
     EXPECT_GE(closed, Console::kAuthDeadline - std::chrono::milliseconds(500));
     EXPECT_LE(closed, Console::kAuthDeadline + std::chrono::seconds(2));
   }
+}
+
+// The descriptors of this process that are the console's sockets: those whose
+// local port is the console's.
+size_t consoleSockets(int port) {
+  std::set<std::string> inodes;
+  std::ifstream table("/proc/net/tcp");
+  std::string line;
+  std::getline(table, line);  // the heading
+  while (std::getline(table, line)) {
+    std::istringstream fields(line);
+    std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
+    fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >> timeout >> inode;
+    const size_t colon = local.find(':');
+    if (colon != std::string::npos && std::stoi(local.substr(colon + 1), nullptr, 16) == port)
+      inodes.insert("socket:[" + inode + "]");
+  }
+  size_t count = 0;
+  std::error_code ignored;  // with no descriptor to list them, none is counted
+  for (auto it = std::filesystem::directory_iterator("/proc/self/fd", ignored);
+       it != std::filesystem::directory_iterator(); it.increment(ignored)) {
+    count += inodes.count(std::filesystem::read_symlink(it->path(), ignored).string());
+  }
+  return count;
+}
+
+// A limit on descriptor numbers under which `spare` more can be had, or none
+// at all for 0 (the limit bounds the numbers, not the count).
+rlim_t descriptorLimitWith(size_t spare) {
+  int highest = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+    highest = std::max(highest, std::stoi(entry.path().filename().string()));
+  if (spare > 0) return rlim_t(highest) + 1 + spare;
+  const int lowestFree = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  close(lowestFree);
+  return rlim_t(lowestFree);
+}
+
+// The CPU time the console's thread has taken, in seconds.
+double consoleCpuSeconds() {
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::string name;
+    std::ifstream(task.path() / "comm") >> name;
+    if (name != "gx-console") continue;
+    // The time it has run, in nanoseconds: the first field of its scheduler statistics.
+    uint64_t ran = 0;
+    std::ifstream(task.path() / "schedstat") >> ran;
+    return double(ran) / 1e9;
+  }
+  return -1;
+}
+
+// Another process that connects to the port about a thousand times a second,
+// holding its last 400 connections and never sending a byte, until the
+// descriptor returned is closed.
+int startConnectionFlood(int port, pid_t* pid) {
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) return -1;
+  *pid = fork();
+  if (*pid == 0) {
+    close(ends[1]);
+    rlimit most{};
+    getrlimit(RLIMIT_NOFILE, &most);
+    most.rlim_cur = std::min<rlim_t>(most.rlim_max, 4096);
+    setrlimit(RLIMIT_NOFILE, &most);
+    fcntl(ends[0], F_SETFL, O_NONBLOCK);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    int held[400];
+    std::fill(std::begin(held), std::end(held), -1);
+    for (size_t next = 0;; next = (next + 1) % 400) {
+      char c;
+      if (read(ends[0], &c, 1) == 0) _exit(0);
+      if (held[next] >= 0) close(held[next]);
+      held[next] = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+      connect(held[next], reinterpret_cast<sockaddr*>(&address), sizeof address);
+      usleep(1000);
+    }
+  }
+  close(ends[0]);
+  return ends[1];
+}
+
+// A flood of connections that never authorise, from another process, while
+// this one has few descriptors to spare: the console holds no more than its
+// clients and those waiting, closing the rest at once with one log line for
+// the burst, so the files the program reads stay readable; and with no
+// descriptor left at all it rests rather than spins.
+TEST_F(ConsoleTest, AFloodOfConnectionsLeavesDescriptorsAndTakesLittleCpu) {
+  gx::test::TempDir folder;
+  const std::string store = folder.path() + "user-defaults.xml", keychain = folder.path() + "keychain";
+  ASSERT_TRUE(writeStoredFile(store, "<plist/>", 0600));
+  ASSERT_TRUE(writeStoredFile(keychain, "{}", 0600));
+  const size_t most = 1 + Console::kMaxClients + Console::kMaxWaitingClients;
+  const struct {
+    const char* name;
+    size_t spare;
+    std::string line;
+  } cases[] = {
+      {"room for the console's clients", most + 16,
+       "Console: too many clients (" + std::to_string(Console::kMaxClients) + ", and " +
+           std::to_string(Console::kMaxWaitingClients) + " waiting to authorise)"},
+      {"no descriptor left", 0, "Console: cannot take connections now"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The clients of a flood before are gone (their descriptors free no number later).
+    for (int i = 0; i < 200 && consoleSockets(port_) > 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_EQ(consoleSockets(port_), 1u);
+    ::testing::internal::CaptureStdout();
+    pid_t flooder = -1;
+    const int stopFlood = startConnectionFlood(port_, &flooder);
+    ASSERT_GE(stopFlood, 0);
+    const double cpuBefore = consoleCpuSeconds();
+    ASSERT_GE(cpuBefore, 0);
+    rlimit saved{};
+    getrlimit(RLIMIT_NOFILE, &saved);
+    rlimit low = saved;
+    low.rlim_cur = descriptorLimitWith(c.spare);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    size_t held = 0, reads = 0, readsOk = 0;
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(1500)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      if (c.spare == 0) continue;  // nothing may be opened here
+      const size_t now = consoleSockets(port_);
+      held = std::max(held, now > 0 ? now : most + 1);  // not even the listing could be opened
+      for (const auto& [path, kind] : {std::pair{store, StoredFileKind::kUserStore},
+                                       std::pair{keychain, StoredFileKind::kSdkKeychain}}) {
+        std::string bytes;
+        ++reads;
+        readsOk += readStoredFile(path, kind, &bytes).ok();
+      }
+    }
+    setrlimit(RLIMIT_NOFILE, &saved);
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double cpu = consoleCpuSeconds() - cpuBefore;
+    close(stopFlood);
+    waitpid(flooder, nullptr, 0);
+    const std::string log = ::testing::internal::GetCapturedStdout();
+    EXPECT_LT(cpu, wall / 4) << "the console's thread took " << cpu << " s of " << wall << " s";
+    EXPECT_NE(log.find(c.line), std::string::npos) << log;
+    EXPECT_EQ(log.find(c.line), log.rfind(c.line)) << "one line for the burst: " << log;
+    if (c.spare == 0) continue;
+    EXPECT_LE(held, most);
+    EXPECT_GE(held, 1 + Console::kMaxWaitingClients) << "the flood reached the console";
+    EXPECT_EQ(readsOk, reads);
+  }
+  // Once the flood has gone, a client is served again.
+  bool served = false;
+  for (int i = 0; i < 100 && !served; ++i) {
+    Client client(port_);
+    served = client.authorise();
+    if (!served) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_TRUE(served);
+}
+
+// A client that sends the token as its first line is served until the clients
+// it may have are all authorised: one more is closed at once.
+TEST_F(ConsoleTest, OneClientPastTheMostIsClosedAtOnce) {
+  std::vector<std::unique_ptr<Client>> clients;
+  for (size_t i = 0; i < Console::kMaxClients; ++i) {
+    clients.push_back(std::make_unique<Client>(port_));
+    ASSERT_TRUE(clients.back()->authorise()) << i;
+  }
+  Client extra(port_);
+  ASSERT_EQ(extra.readUntil("> "), "> ");
+  extra.send("auth " + Console::getAuthToken() + "\n");
+  EXPECT_EQ(extra.readUntil("\n"), "Console: too many clients\n");
+  EXPECT_TRUE(extra.closedByServer());
+  clients.pop_back();
+  bool served = false;
+  for (int i = 0; i < 100 && !served; ++i) {
+    Client another(port_);
+    served = another.authorise();
+    if (!served) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_TRUE(served) << "a place that came free is taken";
 }
 
 TEST_F(ConsoleTest, AnAuthorisedClientTricklingALineWaitsAloneUntilItsLineDeadline) {
@@ -239,12 +428,13 @@ TEST_F(ConsoleTest, AClientThatNeverReadsIsDroppedOnceItsQueueIsFullAndOthersAre
   EXPECT_EQ(log.find(line, at + 1), std::string::npos) << log;
 }
 
-// 100 authorised clients each send 4,000 lines at once; one line of each
-// client runs per pass, so another client's line waits a pass or two, not
-// for the flood: fewer than three lines of each flooder run before it.
+// As many authorised clients as the console holds but one each send 40,000
+// lines at once; one line of each client runs per pass, so another client's
+// line waits a pass or two, not for the flood: fewer than three lines of each
+// flooder run before it.
 TEST_F(ConsoleTest, AFloodFromManyClientsDelaysAnotherClientsLineByAFewPassesAtMost) {
-  constexpr int kFlooders = 100;
-  constexpr int kLines = 4000;
+  constexpr int kFlooders = int(Console::kMaxClients) - 1;
+  constexpr int kLines = 40000;
   // The console goes on running the flood's lines after the test's body has
   // returned, until the director stops it: the counts outlive the body.
   struct Counts {

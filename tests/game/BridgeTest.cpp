@@ -2,6 +2,8 @@
 // the script's path, voice events reach their handlers as tables.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,12 +16,14 @@
 #include "bridge/KXCameraManager.h"
 #include "bridge/KXImagePicker.h"
 #include "host/ImagePickerHost.h"
+#include "host/PictureDecoder.h"
 #include "platform/FileUtils.h"
 #include "renderer/Image.h"
 #include "scripting/LuaEngine.h"
 #include "scripting/LuaHeaders.h"
 #include "scripting/LuaStack.h"
 #include "scripting/Toluafix.h"
+#include "support/BigPicture.h"
 #include "support/ToolkitPump.h"
 
 namespace gx::test {
@@ -184,6 +188,62 @@ TEST_F(BridgeTest, FailedSavesCancelsAndMissingPaths) {
   EXPECT_EQ(host.shown.size(), shownBefore);
   EXPECT_NE(missing.find("Error! 对不起！不支持PhotoLibrary"), std::string::npos) << missing;
   EXPECT_NE(missing.find("Error! 对不起！不支持Camera"), std::string::npos) << missing;
+}
+
+size_t bridgePeakKiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stoul(line.substr(6));
+  }
+  return 0;
+}
+
+// What the album's chooser hands over is picked within the picture budget
+// whatever it is: a gzip of a large PNG named as a PNG is written at the size
+// asked for, a run-length TGA that would take a gigabyte is refused with a line.
+TEST_F(BridgeTest, APickedPictureStaysWithinTheBudgetWhateverItsWrapping) {
+  KXCameraManager* camera = KXCameraManager::getInstance();
+  camera->setCapturedImageHandler(recorder("'capOK'"));
+  tolvik::ImagePickerHost& host = tolvik::ImagePickerHost::instance();
+  const std::string big = scratch.path() + "big.png";
+  ASSERT_TRUE(test::writeTwoColourPng(big, 8192, 8192, {220, 20, 20}, {20, 20, 220}));
+  std::ifstream in(big, std::ios::binary);
+  const std::string holiday =
+      scratch.write("holiday.png", test::gzipped(std::string(std::istreambuf_iterator<char>(in), {})));
+  std::string tga(18, '\0');
+  tga[2] = 10;
+  tga[13] = tga[15] = 0x40;  // 16384 x 16384
+  tga[16] = 32;
+  for (int i = 0; i < 16384 * 16384 / 128; ++i) tga += std::string("\xFF\x10\x20\x30\xFF", 5);
+  const std::string tiles = scratch.write("tiles.tga", tga);
+  const struct {
+    std::string file;
+    std::string answer;
+    const char* log;
+  } cases[] = {
+      {holiday, "capOK=true;|", ""},
+      {tiles, "", "is no picture the game reads (it would take"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string target = data.path() + "picked.jpg";
+    camera->openAlbum(target.c_str(), 640, 480, 0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const size_t before = bridgePeakKiB();
+    ::testing::internal::CaptureStdout();
+    pickAndWait(host, c.file);
+    runDelayedSave();
+    const std::string log = ::testing::internal::GetCapturedStdout();
+    EXPECT_LT(bridgePeakKiB() - before, tolvik::desktop::kPictureDecodeBudget / 1024);
+    EXPECT_EQ(got(), c.answer);
+    EXPECT_NE(log.find(c.log), std::string::npos) << log;
+  }
+  Image* written = new Image();
+  ASSERT_TRUE(written->initWithImageFile(data.path() + "picked.jpg"));
+  EXPECT_EQ(written->getWidth(), 480);
+  EXPECT_EQ(written->getHeight(), 480);
+  written->release();
 }
 
 TEST_F(BridgeTest, VoiceEventsReachTheirHandlers) {

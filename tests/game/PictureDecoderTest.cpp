@@ -211,6 +211,116 @@ TEST(PictureDecoder, EveryPictureDecodesWithinTheBudgetOrIsRefusedFromItsHeader)
   }
 }
 
+// A run-length TGA of one colour, 32 bits a pixel, in runs of 128 pixels: a
+// 16384 x 16384 one is 10 MB.
+std::string runLengthTga(int width, int height, Rgb colour) {
+  std::string file(18, '\0');
+  file[2] = 10;
+  file[12] = char(width & 0xFF);
+  file[13] = char(width >> 8);
+  file[14] = char(height & 0xFF);
+  file[15] = char(height >> 8);
+  file[16] = 32;
+  file[17] = 0x28;  // the first row is the top one; 8 bits of alpha
+  const std::string run = {char(0xFF), char(colour.b), char(colour.g), char(colour.r), char(0xFF)};
+  const uint64_t pixels = uint64_t(width) * height;
+  file.reserve(file.size() + (pixels + 127) / 128 * run.size());
+  for (uint64_t done = 0; done < pixels; done += 128) file += run;
+  return file;
+}
+
+// A TIFF whose only directory claims a 16384 x 16384 RGB picture in one strip.
+std::string tiffClaiming16384() {
+  std::string file = std::string("II*\0", 4);
+  putLittle(&file, 8, 4);
+  const struct {
+    uint16_t tag, type;
+    uint32_t value;
+  } entries[] = {{256, 4, 16384}, {257, 4, 16384}, {258, 3, 8},   {259, 3, 1},   {262, 3, 2},
+                 {273, 4, 200},   {277, 3, 3},     {278, 4, 16384}, {279, 4, 4096}};
+  putLittle(&file, 9, 2);
+  for (const auto& e : entries) {
+    putLittle(&file, e.tag, 2);
+    putLittle(&file, e.type, 2);
+    putLittle(&file, 1, 4);
+    putLittle(&file, e.value, 4);
+  }
+  putLittle(&file, 0, 4);
+  file.resize(200, '\0');
+  return file + std::string(4096, '\x40');
+}
+
+// A DDS header claiming an 8192 x 8192 DXT1 picture, without its blocks.
+std::string ddsClaiming8192() {
+  std::string file = "DDS ";
+  putLittle(&file, 124, 4);
+  putLittle(&file, 0x1007, 4);
+  putLittle(&file, 8192, 4);
+  putLittle(&file, 8192, 4);
+  file.resize(84, '\0');
+  file += "DXT1";
+  file.resize(128 + 4096, '\0');
+  return file;
+}
+
+// Pictures in a wrapping (gzip, the game's containers) and pictures the engine
+// decodes whole, each fitted to 800 x 600: each decodes within the budget or is
+// refused before its pixels are allocated, and the process's peak memory grows
+// by less than the budget either way.
+TEST(PictureDecoder, EveryWrappedOrWholePictureStaysWithinTheBudget) {
+  TempDir folder;
+  const std::string big = folder.path() + "big.png", small = folder.path() + "small.png";
+  const std::string progressive = folder.path() + "progressive.jpg";
+  ASSERT_TRUE(writeTwoColourPng(big, 8192, 8192, kRed, kBlue));
+  ASSERT_TRUE(writeTwoColourPng(small, 2000, 1000, kRed, kBlue));
+  ASSERT_TRUE(writeTwoColourJpeg(progressive, 64, 64, kRed, kBlue, true));
+  const std::string hugeJpeg = claimJpegSize(readPictureFile(progressive), 16384, 16384);
+  const std::string hugeTga = runLengthTga(16384, 16384, kRed);
+  std::string fz = "FZ!";
+  fz += '\0';
+  fz += std::string("\x0C\x80\x00\x00", 4);  // 200 MiB stated
+  fz += gzipped(std::string(4096, 'a'));
+  const size_t budget = tolvik::desktop::kPictureDecodeBudget;
+  const struct {
+    const char* name;
+    std::string bytes;
+    int width, height;  // 0: refused
+    const char* why;
+  } cases[] = {
+      {"gzip of an 8192 x 8192 PNG, named .png", gzipped(readPictureFile(big)), 600, 600, ""},
+      {"gzip of a 2000 x 1000 PNG", gzipped(readPictureFile(small)), 800, 400, ""},
+      {"gzip of a progressive JPEG claiming 16384 x 16384", gzipped(hugeJpeg), 0, 0, "MiB to decode"},
+      {"run-length TGA of 16384 x 16384", hugeTga, 0, 0, "MiB to decode"},
+      {"gzip of that TGA", gzipped(hugeTga), 0, 0, "MiB to decode"},
+      {"run-length TGA of 300 x 200", runLengthTga(300, 200, kRed), 300, 200, ""},
+      {"TIFF claiming 16384 x 16384", tiffClaiming16384(), 0, 0, "MiB to decode"},
+      {"gzip of that TIFF", gzipped(tiffClaiming16384()), 0, 0, "MiB to decode"},
+      {"DDS claiming 8192 x 8192", ddsClaiming8192(), 0, 0, "MiB to decode"},
+      {"gzip of 80 MiB", gzipped(std::string(80u << 20, '\0')), 0, 0, "unwrapped it would be larger than 64 MiB"},
+      {"FZ container stating 200 MiB", fz, 0, 0, "unwrapped it would be larger than 64 MiB"},
+      {"gzip of a gzip of a PNG", gzipped(gzipped(readPictureFile(small))), 0, 0, "no picture the game reads"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(c.bytes.empty());
+    const std::string path = folder.write("picked.png", c.bytes);
+    DecodedPicture picture;
+    std::string why;
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const size_t before = peakKiB();
+    const bool decoded = tolvik::desktop::decodePictureToFit(path, 800, 600, 16384, &picture, &why);
+    EXPECT_LT(peakKiB() - before, budget / 1024);
+    EXPECT_EQ(decoded, c.width > 0) << why;
+    EXPECT_EQ(picture.width, c.width);
+    EXPECT_EQ(picture.height, c.height);
+    if (decoded) {
+      EXPECT_TRUE(near(picture, picture.width / 2, 0, kRed));
+    } else {
+      EXPECT_NE(why.find(c.why), std::string::npos) << why;
+    }
+  }
+}
+
 // A stop is seen at once in every format: the decode ends unfinished.
 TEST(PictureDecoder, AStoppedDecodeEndsUnfinished) {
   TempDir folder;

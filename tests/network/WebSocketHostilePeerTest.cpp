@@ -1,6 +1,7 @@
 // The WebSocket client against peers that never end a message or a handshake,
 // send more than the cap, or flood it with messages.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <chrono>
@@ -13,6 +14,7 @@
 #include "WsTestSupport.h"
 #include "base/EventDispatcher.h"
 #include "network/WebSocket.h"
+#include "network/WebSocketDeliveries.h"
 #include "network/WebSocketInbox.h"
 #include "support/MemoryProbe.h"
 #include "support/WsRawServer.h"
@@ -166,11 +168,13 @@ TEST_F(WebSocketHostilePeerTest, AFloodOfTinyMessagesWaitsInBoundedMemory) {
   ASSERT_TRUE(framesUntil([&] { return delegate.count("close") == 1; }));
 }
 
-// A slow handler under a flood: an engine call stops delivering once its
-// handlers have had their time (one more never starts after it), and the rest
-// comes in the next frames, in order. What this costs a frame is measured in
-// bench_network; here the stop itself is checked, which holds however loaded
-// the machine is.
+// A slow handler under a flood: a frame stops delivering once its handlers have
+// had their time, and the rest comes in the next frames, in order. The clock is
+// read between runs of messages sized at the pace seen so far, so a frame holds
+// no more messages than fit in its time at the handler's pace (one more at
+// most, and one for the open event that may share it). What this costs a frame
+// is measured in bench_network; here the count is checked, which holds however
+// loaded the machine is (a handler held up only makes the frame's count smaller).
 TEST_F(WebSocketHostilePeerTest, ASlowHandlerStopsTheFramesDeliveryAtItsTimeAndTheRestFollowsInOrder) {
   constexpr int kMessages = 300;
   WsRawServer::Options options;
@@ -190,6 +194,7 @@ TEST_F(WebSocketHostilePeerTest, ASlowHandlerStopsTheFramesDeliveryAtItsTimeAndT
   } delegate;
   WebSocket ws;
   ASSERT_TRUE(ws.init(delegate, server.url()));
+  const size_t fit = gx::network::WsDeliveries::kHandlerTimePerFrame / std::chrono::microseconds(500);
   size_t mostInOneFrame = 0;
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (delegate.texts.size() < kMessages && std::chrono::steady_clock::now() < until) {
@@ -197,15 +202,95 @@ TEST_F(WebSocketHostilePeerTest, ASlowHandlerStopsTheFramesDeliveryAtItsTimeAndT
     frame();
     const size_t now = delegate.costs.size();
     mostInOneFrame = std::max(mostInOneFrame, now - was);
-    std::chrono::steady_clock::duration beforeLast{};
-    for (size_t i = was; i + 1 < now; ++i) beforeLast += delegate.costs[i];
-    EXPECT_LT(beforeLast, gx::network::WsInbox::kHandlerTimePerPass) << now - was << " messages in one frame";
+    EXPECT_LE(now - was, fit + 2) << "messages in one frame";
   }
   ASSERT_EQ(delegate.texts.size(), static_cast<size_t>(kMessages));
   for (int i = 0; i < kMessages; ++i) EXPECT_EQ(delegate.texts[size_t(i)], "m" + std::to_string(i));
   EXPECT_LT(mostInOneFrame, static_cast<size_t>(kMessages)) << "the flood was spread over frames";
   ws.closeAsync();
   EXPECT_TRUE(framesUntil([&] { return delegate.count("close") == 1; }));
+}
+
+// Sockets flooded together share one handler budget a frame: a frame holds no
+// more messages than fit in it at the handler's pace, however many sockets
+// wait. They take turns: every socket waiting when the frames start has a
+// message within as many frames as there are sockets, and each socket's
+// messages come in order, none lost.
+constexpr std::chrono::microseconds kFloodHandlerCost{1000};
+
+TEST_F(WebSocketHostilePeerTest, FloodedSocketsShareOneFrameBudgetInTurn) {
+  using gx::network::WsDeliveries;
+  constexpr std::chrono::microseconds kCost = kFloodHandlerCost;
+  constexpr int64_t kMessages = 30;
+  const size_t fit = WsDeliveries::kHandlerTimePerFrame / kCost;
+  struct NumberedDelegate : RecordingWsDelegate {
+    std::vector<int64_t> numbers;
+    void handleMessage(WebSocket*, const WebSocket::Data& data) override {
+      const auto until = std::chrono::steady_clock::now() + kFloodHandlerCost;
+      numbers.push_back(std::strtoll(std::string(data.bytes, 10).c_str(), nullptr, 10));
+      while (std::chrono::steady_clock::now() < until) {
+      }
+    }
+  };
+  for (size_t sockets : {1, 4, 8, 32}) {
+    SCOPED_TRACE(std::to_string(sockets) + " sockets");
+    WsRawServer::Options options;
+    options.mode = WsRawServer::Mode::kFlood;
+    options.floodFrames = kMessages;
+    options.floodPayload = std::string(64, 'f');
+    options.floodNumbered = true;
+    std::vector<std::unique_ptr<WsRawServer>> servers;
+    std::vector<std::unique_ptr<NumberedDelegate>> delegates;
+    std::vector<std::unique_ptr<WebSocket>> flooded;
+    for (size_t i = 0; i < sockets; ++i) {
+      servers.push_back(std::make_unique<WsRawServer>(options));
+      delegates.push_back(std::make_unique<NumberedDelegate>());
+      flooded.push_back(std::make_unique<WebSocket>());
+      ASSERT_TRUE(flooded[i]->init(*delegates[i], servers[i]->url()));
+    }
+    auto opened = [&] {
+      return std::all_of(delegates.begin(), delegates.end(), [](const auto& d) { return d->count("open") == 1; });
+    };
+    ASSERT_TRUE(framesUntil(opened));
+    // Every socket waits for a turn with its messages (the frames opened them
+    // and may have taken some).
+    auto left = [&](size_t i) { return delegates[i]->numbers.size() < static_cast<size_t>(kMessages); };
+    size_t withMessagesLeft = 0;
+    for (size_t i = 0; i < sockets; ++i) withMessagesLeft += left(i);
+    ASSERT_TRUE(waitWithoutFrames([&] { return WsDeliveries::instance().waitingSockets() == withMessagesLeft; }));
+    std::vector<size_t> firstFrame(sockets, 0);
+    std::vector<size_t> before(sockets);
+    for (size_t i = 0; i < sockets; ++i) before[i] = left(i) ? delegates[i]->numbers.size() : SIZE_MAX;
+    size_t frames = 0;
+    auto total = [&] {
+      size_t n = 0;
+      for (const auto& d : delegates) n += d->numbers.size();
+      return n;
+    };
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (total() < sockets * kMessages && std::chrono::steady_clock::now() < until) {
+      const size_t was = total();
+      frame();
+      ++frames;
+      EXPECT_LE(total() - was, fit + 1) << "messages in frame " << frames;
+      for (size_t i = 0; i < sockets; ++i) {
+        if (!firstFrame[i] && before[i] != SIZE_MAX && delegates[i]->numbers.size() > before[i]) firstFrame[i] = frames;
+      }
+    }
+    for (size_t i = 0; i < sockets; ++i) {
+      SCOPED_TRACE(i);
+      if (before[i] != SIZE_MAX) {
+        EXPECT_GE(firstFrame[i], 1u);
+        EXPECT_LE(firstFrame[i], sockets) << "its first turn came late";
+      }
+      ASSERT_EQ(delegates[i]->numbers.size(), static_cast<size_t>(kMessages));
+      for (int64_t n = 0; n < kMessages; ++n) EXPECT_EQ(delegates[i]->numbers[size_t(n)], n);
+    }
+    for (auto& ws : flooded) ws->closeAsync();
+    EXPECT_TRUE(framesUntil([&] {
+      return std::all_of(delegates.begin(), delegates.end(), [](const auto& d) { return d->count("close") == 1; });
+    }));
+  }
 }
 
 TEST_F(WebSocketHostilePeerTest, AFloodedSocketStopsReadingAloneAndCatchesUpInOrder) {

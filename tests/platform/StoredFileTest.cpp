@@ -3,6 +3,7 @@
 // left as it is; the writer replaces whatever stands at the name through a
 // temporary file of its own, and a refused file is set aside, never replaced.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "platform/StoredFile.h"
+#include "support/DescriptorFlood.h"
 #include "support/PlantedFiles.h"
 #include "support/TempDir.h"
 
@@ -106,6 +108,60 @@ TEST(StoredFile, BoundsLinksAndDevicesFollowTheKindsTable) {
   // A caller's own bound.
   EXPECT_TRUE(readStoredFile(exact, 64, &bytes).ok());
   EXPECT_TRUE(readStoredFile(exact, 63, &bytes).refused());
+}
+
+// An error of the moment is no refusal: with every descriptor taken a good
+// file reads as failed (said every time, as each read fails anew), never as a
+// file to set aside; once descriptors are back it reads whole.
+TEST(StoredFile, AFileUnreadableForTheMomentFailsAndIsNoRefusal) {
+  TempDir home;
+  const std::string path = home.write("settings.json", "{\"a\": 1}");
+  std::string bytes;
+  StoredFileRead reads[2];
+  {
+    DescriptorFlood flood;
+    ASSERT_TRUE(flood.full());
+    for (StoredFileRead& read : reads) read = readStoredFile(path, StoredFileKind::kSettings, &bytes);
+  }
+  for (const StoredFileRead& read : reads) {
+    EXPECT_TRUE(read.failed());
+    EXPECT_EQ(read.reason, "cannot be opened now (Too many open files)");
+    EXPECT_EQ(read.report, "settings file " + path + " cannot be opened now (Too many open files); it is left as it is");
+  }
+  EXPECT_TRUE(readStoredFile(path, StoredFileKind::kSettings, &bytes).ok());
+  EXPECT_EQ(bytes, "{\"a\": 1}");
+}
+
+// A folder's leftovers of an ended run go; nothing else does: not a file of
+// this run (another writer's at work), not a name off the pattern, not a link
+// or a folder of that name.
+TEST(StoredFile, TheSweepRemovesOnlyTheWritersLeftoversOfAnEndedRun) {
+  TempDir home;
+  const std::string target = home.write("target", "kept");
+  const struct {
+    const char* name;
+    bool old;
+    bool removed;
+  } files[] = {
+      {"user-defaults.xml.aB3xZ9.tmp", true, true}, {"keychain.json.000000.tmp", true, true},
+      {"user-defaults.xml.aB3xZ9.tmp.x", true, false}, {"notes.tmp", true, false}, {"a.abcde.tmp", true, false},
+      {"a.abc-ef.tmp", true, false}, {".abcdef.tmp", true, false}, {"fresh.xml.Qw12Er.tmp", false, false},
+  };
+  for (const auto& f : files) {
+    const std::string path = home.write(f.name, "x");
+    if (f.old) {
+      const timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+      ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+    }
+  }
+  ASSERT_EQ(::symlink(target.c_str(), (home.path() + "link.xml.abcdef.tmp").c_str()), 0);
+  std::filesystem::create_directory(home.path() + "folder.abcdef.tmp");
+  EXPECT_EQ(sweepStoredFileLeftovers(home.path()), 2);
+  for (const auto& f : files) EXPECT_EQ(::access((home.path() + f.name).c_str(), F_OK) != 0, f.removed) << f.name;
+  EXPECT_TRUE(std::filesystem::is_symlink(home.path() + "link.xml.abcdef.tmp"));
+  EXPECT_TRUE(std::filesystem::is_directory(home.path() + "folder.abcdef.tmp"));
+  EXPECT_EQ(slurp(target), "kept");
+  EXPECT_EQ(sweepStoredFileLeftovers(home.path() + "absent"), 0);
 }
 
 TEST(StoredFile, JsonNestingCountsBracketsOutsideStrings) {

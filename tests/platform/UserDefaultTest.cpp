@@ -277,6 +277,64 @@ TEST_F(UserDefaultTest, DamagedStoreIsKeptAsideAndTheStoreStartsEmpty) {
   EXPECT_EQ(ud->getIntegerForKey("n", -1), 2);
 }
 
+// Every key a script can set comes back after a restart as itself: the
+// characters the file cannot hold raw are written as references, so "a\rb"
+// stays apart from "a\nb". A key with a NUL byte would be cut into another
+// key: it is refused at the set, with one line each.
+TEST_F(UserDefaultTest, EveryKeyReadsBackAfterARestartOrIsRefusedAtTheSet) {
+  const std::string keys[] = {"a\rb",     "a\nb",  "a\r\nb", "a\tb", "\r",          "\x01\x1f\x7f",
+                              "q\"'<&>", "\xff\xfe", " x ",    "",      "&#13;entity"};
+  for (size_t i = 0; i < std::size(keys); ++i) ud->setIntegerForKey(keys[i].c_str(), static_cast<int>(i) + 1);
+  ::testing::internal::CaptureStdout();
+  for (const std::string& key : {std::string("a\0b", 3), std::string("a\0c", 3)}) {
+    ud->setIntegerForKey(UserDefault::scriptKey(key, "set"), 99);
+  }
+  const std::string log = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(countOf(log, "UserDefault: the key \"a\\0"), 2u) << log;
+  EXPECT_EQ(countOf(log, "holds a NUL byte, which the store cannot keep; it is not set"), 2u) << log;
+  ud->flush();
+  rereadStore();
+  for (size_t i = 0; i < std::size(keys); ++i) {
+    EXPECT_EQ(ud->getIntegerForKey(keys[i].c_str(), -1), static_cast<int>(i) + 1) << i;
+  }
+  EXPECT_EQ(ud->getIntegerForKey("a", -1), -1);
+  EXPECT_EQ(ud->getIntegerForKey(UserDefault::scriptKey(std::string("a\0b", 3)), -1), -1);
+}
+
+// Entries the reader cannot read (another program's, a newer one's) are never
+// dropped unkept: the first write copies the whole file aside as ".bad" (the
+// next free number), with one line naming it, and the entries it could read
+// carry on.
+TEST_F(UserDefaultTest, UnreadableEntriesAreKeptInACopyBeforeTheFirstWrite) {
+  const std::string file =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<defaults>\n<integer key=\"big\">2147483648</integer>\n"
+      "<double key=\"tiny\">1e-400</double>\n<integer key=\"spaced\"> 7 </integer>\n<bool key=\"b\">TRUE</bool>\n"
+      "<colour key=\"c\">red</colour>\n<integer>3</integer>\n<integer key=\"kept\">5</integer>\n</defaults>\n";
+  config.write(host::UserStore::kFileName, file);
+  config.write(std::string(host::UserStore::kFileName) + ".bad", "an earlier copy");
+  rereadStore();
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(ud->getIntegerForKey("kept", -1), 5);
+  EXPECT_EQ(ud->getIntegerForKey("big", -1), -1);
+  ud->setIntegerForKey("new", 1);
+  ud->flush();
+  ud->setIntegerForKey("new", 2);
+  ud->flush();
+  const std::string log = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(countOf(log, "6 entries of " + storePath() + " cannot be read (<integer>, <double>, <integer>, ...)"),
+            1u)
+      << log;
+  EXPECT_EQ(countOf(log, storePath() + " is kept as " + storePath() + ".bad.1 before the entries it cannot read"),
+            1u)
+      << log;
+  EXPECT_EQ(readFile(storePath() + ".bad.1"), file);
+  EXPECT_EQ(readFile(storePath() + ".bad"), "an earlier copy");
+  EXPECT_EQ(namesIn(config.path()).size(), 3u);
+  rereadStore();
+  EXPECT_EQ(ud->getIntegerForKey("kept", -1), 5);
+  EXPECT_EQ(ud->getIntegerForKey("new", -1), 2);
+}
+
 }  // namespace
 }  // namespace gx::test
 

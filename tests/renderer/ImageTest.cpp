@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -506,6 +507,57 @@ TEST_F(ImageTest, SaveWritesPngOrJpegAndReportsFailure) {
   }
   EXPECT_FALSE(image->saveToFile(dir.path() + "missing/dir/x.png", false));
   image->release();
+}
+
+// A capture and a render texture saving one name at the same moment: each save
+// writes a file of its own and renames it over the name, so the name holds one
+// whole picture of the two, both saves answer true, and nothing is left beside
+// it (nor written through a link planted at a name a save once used).
+TEST_F(ImageTest, TwoSavesOfOneNameAtOnceLeaveOneWholePicture) {
+  TempDir dir;
+  const std::string path = dir.path() + "x.png";
+  const std::string planted = dir.path() + "planted";
+  dir.write("planted", "keep");
+  ASSERT_EQ(::symlink(planted.c_str(), (path + ".tmp" + std::to_string(::getpid())).c_str()), 0);
+  struct Picture {
+    int side;
+    Bytes pixels;
+    Image* image = new Image();
+  } pictures[] = {{1024, {}}, {16, {}}};
+  uint32_t noise = 7;
+  for (Picture& p : pictures) {
+    p.pixels.resize(size_t(p.side) * p.side * 4);
+    for (unsigned char& b : p.pixels) b = static_cast<unsigned char>((noise = noise * 1103515245u + 12345u) >> 24);
+    for (size_t i = 3; i < p.pixels.size(); i += 4) p.pixels[i] = 255;
+    ASSERT_TRUE(p.image->initWithRawData(p.pixels.data(), ssize_t(p.pixels.size()), p.side, p.side, 8, false));
+  }
+  Image::setPNGPremultipliedAlphaEnabled(false);
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE(round);
+    std::atomic<bool> saved[2] = {false, false};
+    std::atomic<int> ready{0};
+    std::vector<std::thread> savers;
+    for (int i = 0; i < 2; ++i) {
+      savers.emplace_back([&, i] {
+        ++ready;
+        while (ready.load() < 2) std::this_thread::yield();
+        saved[i] = pictures[i].image->saveToFile(path, false);
+      });
+    }
+    for (std::thread& t : savers) t.join();
+    EXPECT_TRUE(saved[0] && saved[1]);
+    std::ifstream in(path, std::ios::binary);
+    const Decoded back = decode(Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    ASSERT_TRUE(back.ok);
+    EXPECT_TRUE(back.data == pictures[0].pixels || back.data == pictures[1].pixels) << back.w << "x" << back.h;
+  }
+  EXPECT_FALSE(pictures[0].image->saveToFile(dir.path() + "missing/x.png", false));
+  std::ifstream kept(planted);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>()), "keep");
+  std::string listing;
+  runCommand("ls -A '" + dir.path() + "'", &listing);
+  EXPECT_EQ(listing, "planted\nx.png\nx.png.tmp" + std::to_string(::getpid()) + "\n");
+  for (Picture& p : pictures) p.image->release();
 }
 
 TEST_F(ImageTest, JpegQualityIsChosenByTheCallerAndFullByDefault) {

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "renderer/Properties.h"
 #include "renderer/PropertiesInheritance.h"
 #include "RendererFixtures.h"
+#include "support/MaterialShapes.h"
 #include "support/StdoutLog.h"
 #include "support/TempDir.h"
 
@@ -112,6 +115,45 @@ TEST_F(PropertiesTest, InheritanceCopiesTheParentAndKeepsOwnValues) {
   Properties* t1 = root->getNamespace("t1");
   EXPECT_EQ(str(t1->getString("quality")), "low");
   EXPECT_FALSE(t1->getChildren()[0]->exists("depthTest"));
+}
+
+// Parents declared after the sections naming them, a section inheriting a copy
+// its material took from the parent, and a parent id naming a section whose
+// content was merged into such a copy.
+TEST_F(PropertiesTest, ParentsAreFoundWhereverTheirContentWent) {
+  Tree root = load("properties/inheritance_order.material");
+  ASSERT_TRUE(root);
+  Properties* m1 = root->getNamespace("m1", false, false);
+  ASSERT_TRUE(m1);
+  ASSERT_EQ(m1->getChildren().size(), 2u);
+  for (Properties* technique : m1->getChildren()) {
+    SCOPED_TRACE(technique->getId());
+    EXPECT_EQ(str(technique->getString("quality")), "m1");
+    ASSERT_EQ(technique->getChildren().size(), 1u);
+    EXPECT_EQ(str(technique->getChildren()[0]->getString("depthTest")), "true");
+  }
+  EXPECT_EQ(str(m1->getChildren()[1]->getString("extra")), "1");
+  Properties* m2 = root->getNamespace("m2", false, false);
+  ASSERT_TRUE(m2);
+  EXPECT_EQ(str(m2->getString("quality")), "m1");
+  ASSERT_EQ(m2->getChildren().size(), 1u);
+  EXPECT_STREQ(m2->getChildren()[0]->getId(), "p0");
+  EXPECT_EQ(str(root->getNamespace("base", false, false)->getChildren()[0]->getString("quality")), "base");
+
+  // What a material copies from its parent is resolved where it is put: a
+  // parent id there may name a section only that material has.
+  Tree late = load("properties/inheritance_late.material");
+  ASSERT_TRUE(late);
+  for (const char* colour : {"red", "blue"}) {
+    SCOPED_TRACE(colour);
+    Properties* material = late->getNamespace(colour, false, false);
+    ASSERT_TRUE(material);
+    Properties* t1 = material->getNamespace("t1", false, false);
+    ASSERT_TRUE(t1);
+    EXPECT_EQ(str(t1->getString("colour")), colour);
+    EXPECT_EQ(str(t1->getString("own")), "base");
+  }
+  EXPECT_FALSE(late->getNamespace("base", false, false)->getChildren()[0]->exists("colour"));
 }
 
 TEST_F(PropertiesTest, ParentIdCyclesFailCleanly) {
@@ -279,6 +321,153 @@ TEST_F(PropertiesTest, NestedInheritanceStaysWithinItsBudget) {
       EXPECT_FALSE(root);
     }
   }
+}
+
+size_t depthBelow(const Properties* section) {
+  size_t depth = 0;
+  for (const Properties* child : section->getChildren()) depth = std::max(depth, 1 + depthBelow(child));
+  return depth;
+}
+
+std::string values(Properties* section) {
+  std::string text;
+  for (const Properties::Property& property : section->getProperties()) {
+    text += property.name + "=" + property.value + " ";
+  }
+  return text;
+}
+
+// Legal files of every shape resolve, each section once, within what a text of
+// their size may build: long chains, whole materials inheriting each other, many
+// materials on one base declared first or last, many parents that do not exist.
+// A tree that doubles at every level stays refused.
+TEST_F(PropertiesTest, InheritanceShapesResolveWithinTheirBudget) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::function<void(Properties*)> check;  // null: the file is refused
+  };
+  auto material = [](Properties* root, const std::string& id) { return root->getNamespace(id.c_str(), false, false); };
+  const Case cases[] = {
+      {"a chain of 60 materials", test::materialChain(60),
+       [&](Properties* root) {
+         Properties* first = material(root, "m0");
+         ASSERT_TRUE(first);
+         ASSERT_EQ(first->getProperties().size(), 120u);
+         EXPECT_EQ(str(first->getString("v0")), "0");
+         EXPECT_EQ(str(first->getString("w59")), "59");
+         EXPECT_EQ(material(root, "m30")->getProperties().size(), 60u);
+       }},
+      {"a chain of 35 whole materials", test::fullMaterialChain(35),
+       [&](Properties* root) {
+         for (int level : {0, 34}) {
+           SCOPED_TRACE(level);
+           Properties* m = material(root, "m" + std::to_string(level));
+           ASSERT_TRUE(m);
+           ASSERT_EQ(m->getChildren().size(), 1u);
+           ASSERT_EQ(m->getChildren()[0]->getChildren().size(), 1u);
+           Properties* pass = m->getChildren()[0]->getChildren()[0];
+           const size_t levels = 35 - level;
+           EXPECT_EQ(pass->getProperties().size(), 10 * levels);
+           EXPECT_EQ(str(pass->getString("u34_9")), "34, 0.5, 1.0");
+           ASSERT_EQ(pass->getChildren().size(), 4 * levels);
+           EXPECT_EQ(str(pass->getChildren().back()->getString("path")), "level" + std::to_string(level) + "_3.png");
+         }
+       }},
+      {"10,000 materials on a base declared first", test::materialsOnOneBase(10000, true),
+       [&](Properties* root) {
+         ASSERT_EQ(root->getChildren().size(), 10001u);
+         for (const char* id : {"m0", "m9999"}) {
+           SCOPED_TRACE(id);
+           Properties* m = material(root, id);
+           ASSERT_TRUE(m);
+           EXPECT_EQ(m->getProperties().size(), 25u);
+           EXPECT_EQ(str(m->getString("b23")), "0.25, 0.5, 0.75, 1.0");
+           EXPECT_EQ(str(m->getString("own")), std::string(id).substr(1));
+         }
+       }},
+      {"10,000 materials on a base declared last", test::materialsOnOneBase(10000, false),
+       [&](Properties* root) {
+         ASSERT_EQ(root->getChildren().size(), 10001u);
+         Properties* last = material(root, "m9999");
+         ASSERT_TRUE(last);
+         EXPECT_EQ(values(last), values(material(root, "base")) + "own=9999 ");
+       }},
+      {"64,000 sections naming a missing parent", test::missingParents(64000),
+       [&](Properties* root) {
+         ASSERT_EQ(root->getChildren().size(), 64000u);
+         EXPECT_STREQ(root->getChildren()[63999]->getParentId(), "none");
+       }},
+      {"15 sections each inheriting the one nested in it (221 bytes)", test::nestedSelfInheritance(15), nullptr},
+  };
+  test::TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::StdoutLog log;
+    Tree root = load(dir.write("shape.material", c.text));
+    if (!c.check) {
+      EXPECT_EQ(c.text.size(), 221u);
+      EXPECT_FALSE(root);
+      EXPECT_TRUE(log.has("would build more than the")) << log.text();
+      continue;
+    }
+    EXPECT_TRUE(root) << log.text();
+    EXPECT_FALSE(log.has("Properties:")) << log.text();
+    if (root) c.check(root.get());
+  }
+}
+
+
+// Sections that take a tall section's content deep down, each from the one
+// deepened before: "s Q2 { s q2_1 { ... s d2 : Q1 } }", d2 found from above
+// (through "s e2 : d2"). Every step adds the reader's whole depth to the tree,
+// and what walks the tree goes one call per level: one step stays within twice
+// the reader's depth, eight are refused before they are built.
+TEST_F(PropertiesTest, InheritanceNestsNoDeeperThanTwiceTheReader) {
+  auto deepening = [](int steps) {
+    const int levels = 200;
+    std::string text = "s S {\n";
+    for (int i = 1; i <= steps; ++i) text += "s e" + std::to_string(i) + " : d" + std::to_string(i) + " {\n}\n";
+    for (int i = 0; i <= steps; ++i) {
+      const std::string n = std::to_string(i);
+      text += "s Q" + n + " {\n";
+      for (int l = 1; l < levels; ++l) text += "s q" + n + "_" + std::to_string(l) + " {\n";
+      if (i > 0) text += "s d" + n + " : Q" + std::to_string(i - 1) + " {\n}\n";
+      for (int l = 0; l < levels; ++l) text += "}\n";
+    }
+    return text + "}\n";
+  };
+  test::TempDir dir;
+  for (int steps : {1, 8}) {
+    SCOPED_TRACE(steps);
+    test::StdoutLog log;
+    Tree root = load(dir.write("deepening.material", deepening(steps)));
+    if (steps == 1) {
+      ASSERT_TRUE(root) << log.text();
+      EXPECT_GT(depthBelow(root.get()), 400u);
+      EXPECT_LE(depthBelow(root.get()), size_t{PropertiesInheritance::kMaxDepth});
+    } else {
+      EXPECT_FALSE(root);
+      EXPECT_TRUE(log.has("would nest sections deeper than 512 levels; the file is refused")) << log.text();
+    }
+  }
+}
+
+// A section whose content moves into another (its own ancestor inheriting) while
+// the sections below it are still being resolved: the walk goes on over the
+// slots it left, and the resolved tree holds no empty one (found by fuzzing).
+TEST_F(PropertiesTest, ASectionMergedAwayWhileItsChildrenResolveLeavesNoEmptySlot) {
+  test::TempDir dir;
+  const std::string text = "s  :x{\nt{\ns x:xe{\ns xe{\ns xf:xg{\ns xg{\ns xe:xf{\ns xf:xg{";
+  Tree root = load(dir.write("merged-away.material", text));
+  if (!root) return;  // refused is as good; what matters is that it came back
+  std::function<void(const Properties*)> noEmptySlot = [&](const Properties* section) {
+    for (const Properties* child : section->getChildren()) {
+      ASSERT_NE(child, nullptr) << "below '" << section->getId() << "'";
+      noEmptySlot(child);
+    }
+  };
+  noEmptySlot(root.get());
 }
 
 TEST_F(PropertiesTest, DeepNestingFailsInsteadOfExhaustingTheStack) {

@@ -15,4 +15,7 @@ struct Rgb {
 bool writeTwoColourPng(const std::string& path, int width, int height, Rgb top, Rgb bottom, bool interlaced = false);
 bool writeTwoColourJpeg(const std::string& path, int width, int height, Rgb top, Rgb bottom, bool progressive = false);
 
+// The bytes in a gzip stream, as a picture may come wrapped; empty on failure.
+std::string gzipped(const std::string& bytes);
+
 }  // namespace gx::test

@@ -74,9 +74,14 @@ bool VirtualDisplay::start(const std::string& geometry) {
 void VirtualDisplay::stop() {
   if (pid_ <= 0) return;
   kill(pid_, SIGTERM);
+  kill(pid_, SIGCONT);  // a frozen server takes its end
   int status = 0;
   waitpid(pid_, &status, 0);
   pid_ = 0;
+}
+
+void VirtualDisplay::freeze() {
+  if (pid_ > 0) kill(pid_, SIGSTOP);
 }
 
 }  // namespace gx::test

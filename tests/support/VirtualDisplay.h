@@ -17,7 +17,11 @@ class VirtualDisplay {
   // False when Xvfb is missing or no display could be started. The geometry is
   // Xvfb's: width x height x depth.
   bool start(const std::string& geometry = "1024x768x24");
+  // Stops (a frozen server answers nothing until stop() ends it).
   void stop();
+  // The server stops answering: its process is stopped, its clients keep their
+  // connections.
+  void freeze();
   const std::string& display() const { return display_; }
 
  private:

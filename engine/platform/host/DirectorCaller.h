@@ -20,7 +20,7 @@ class DirectorCaller {
   static void setApplicationActiveAtStart(bool active);
 
   // Asks every loop to return before its next tick; safe in a signal handler
-  // (the program's SIGINT and SIGTERM). Stays asked until cleared.
+  // (the program's SIGINT, SIGTERM and SIGHUP). Stays asked until cleared.
   static void requestStop();
   static bool stopRequested();
   static void clearStopRequest();

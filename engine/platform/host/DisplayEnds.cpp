@@ -30,6 +30,7 @@ struct DisplayEndsState {
   bool toldLost = false;
   int errorsLogged = 0;
   std::function<void()> lastWords;
+  std::function<void()> lostDuringEnd;
 };
 
 DisplayEndsState& displayEnds() {
@@ -74,6 +75,7 @@ int onDisplayIOError(Display* display) {
     gx::log("host: the connection to the X display %s was lost", DisplayString(display));
   }
   noteDisplayEnd(DisplayEnd::DisplayLost);
+  if (s.lostDuringEnd) s.lostDuringEnd();
 #ifdef TOLVIK_X_IO_EXIT_HANDLER
   const bool returns = display == s.game || display == s.toolkit;
 #else
@@ -140,6 +142,8 @@ bool displayUsable() {
 }
 
 void setDisplayLostLastWords(std::function<void()> steps) { displayEnds().lastWords = std::move(steps); }
+
+void setDisplayLostDuringEnd(std::function<void()> steps) { displayEnds().lostDuringEnd = std::move(steps); }
 
 void forgetDisplayEnd() {
   DisplayEndsState& s = displayEnds();

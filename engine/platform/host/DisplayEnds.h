@@ -33,6 +33,11 @@ bool displayUsable();
 // handler of ours, a connection nobody watches): the end's sound steps.
 void setDisplayLostLastWords(std::function<void()> steps);
 
+// What runs, instead of returning to Xlib, when a connection breaks while the
+// program ends (null: nothing): Xlib's waits for an event never return on a
+// broken connection. It ends the process.
+void setDisplayLostDuringEnd(std::function<void()> steps);
+
 // Tests: forgets the end that came.
 void forgetDisplayEnd();
 

@@ -115,10 +115,32 @@ bool parseItem(const tinyxml2::XMLElement& element, UserStore::Item* item) {
   return false;
 }
 
-void printItem(tinyxml2::XMLPrinter& printer, const std::string& key, const UserStore::Item& item) {
-  printer.OpenElement(tagOf(item), /*compactMode=*/true);
-  printer.PushAttribute("key", key.c_str());
+// XML's own escapes, and a character reference for every control character:
+// the parser turns a raw carriage return into a line feed (and other parsers
+// fold tabs and line ends in attributes into spaces), a reference comes back
+// as the character it names. Keys never hold NUL (refused at the set).
+void appendEscaped(std::string* out, const std::string& text, bool attribute) {
+  for (unsigned char c : text) {
+    switch (c) {
+      case '&': *out += "&amp;"; break;
+      case '<': *out += "&lt;"; break;
+      case '>': *out += "&gt;"; break;
+      case '"': *out += attribute ? "&quot;" : "\""; break;
+      case '\'': *out += attribute ? "&apos;" : "'"; break;
+      default:
+        if (c < 0x20 && (attribute || (c != '\t' && c != '\n'))) {
+          *out += "&#" + std::to_string(c) + ";";
+        } else {
+          *out += static_cast<char>(c);
+        }
+    }
+  }
+}
+
+// One entry: `<tag key="KEY">TEXT</tag>`, or with encoding="hex".
+std::string printedEntry(const std::string& key, const UserStore::Item& item) {
   std::string text;
+  bool hex = false;
   switch (item.index()) {
     case 0: text = std::get<bool>(item) ? "true" : "false"; break;
     case 1: text = numberText(std::get<int>(item)); break;
@@ -126,18 +148,22 @@ void printItem(tinyxml2::XMLPrinter& printer, const std::string& key, const User
     case 3: text = numberText(std::get<double>(item)); break;
     case 4: {
       const std::string& value = std::get<std::string>(item);
-      if (needsHex(value)) {
-        printer.PushAttribute("encoding", "hex");
-        text = toHex(value);
-      } else {
-        text = value;
-      }
+      hex = needsHex(value);
+      text = hex ? toHex(value) : value;
       break;
     }
     default: text = toHex(std::get<UserStore::Bytes>(item).bytes); break;
   }
-  printer.PushText(text.c_str());
-  printer.CloseElement(/*compactMode=*/true);
+  std::string entry = "<";
+  entry += tagOf(item);
+  entry += " key=\"";
+  appendEscaped(&entry, key, true);
+  entry += hex ? "\" encoding=\"hex\">" : "\">";
+  appendEscaped(&entry, text, false);
+  entry += "</";
+  entry += tagOf(item);
+  entry += ">";
+  return entry;
 }
 
 // The file is written by hand around the entries, each element on a line of
@@ -145,17 +171,9 @@ void printItem(tinyxml2::XMLPrinter& printer, const std::string& key, const User
 constexpr char kUserStoreHead[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<defaults>\n";
 constexpr char kUserStoreTail[] = "</defaults>\n";
 
-std::string printedEntry(const std::string& key, const UserStore::Item& item) {
-  tinyxml2::XMLPrinter printer(nullptr, /*compact=*/true);
-  printItem(printer, key, item);
-  return std::string(printer.CStr(), static_cast<size_t>(printer.CStrSize() - 1));
-}
-
 // An entry's bytes in the file, with its line end.
 std::uint64_t entryBytes(const std::string& key, const UserStore::Item& item) {
-  tinyxml2::XMLPrinter printer(nullptr, /*compact=*/true);
-  printItem(printer, key, item);
-  return static_cast<std::uint64_t>(printer.CStrSize() - 1) + 1;
+  return printedEntry(key, item).size() + 1;
 }
 
 std::uint64_t emptyStoreBytes() { return sizeof kUserStoreHead - 1 + sizeof kUserStoreTail - 1; }
@@ -187,18 +205,25 @@ UserStore& UserStore::standard() {
 
 std::string UserStore::filePath() { return userConfigFolder() + kFileName; }
 
-void UserStore::loadLocked() {
-  if (loaded_) return;
-  loaded_ = true;
+bool UserStore::loadLocked(std::string* why) {
+  if (loaded_) return true;
   dirty_ = false;
   keepFile_ = false;
+  unreadFile_.clear();
   items_.clear();
   fileBytes_ = emptyStoreBytes();
   path_ = filePath();
 
   std::string content;
   const StoredFileRead read = readStoredFile(path_, StoredFileKind::kUserStore, &content);
-  if (read.missing()) return;  // nothing stored yet
+  if (read.failed()) {
+    // Not readable this moment (no descriptor left, an I/O error): nothing is
+    // moved or written, and the next use reads it again.
+    *why = read.report;
+    return false;
+  }
+  loaded_ = true;
+  if (read.missing()) return true;  // nothing stored yet
   if (read.refused()) {
     // Not a store file this program can read (a FIFO, a link, huge): set aside
     // whole, never written over; the store starts empty.
@@ -206,7 +231,7 @@ void UserStore::loadLocked() {
     const std::string line = setRefusedStoredFileAside(path_, StoredFileKind::kUserStore, read.reason, &moved);
     keepFile_ = !moved;
     log("UserStore: %s", line.c_str());
-    return;
+    return true;
   }
 
   tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
@@ -218,18 +243,28 @@ void UserStore::loadLocked() {
     keepFile_ = aside.empty();
     log("UserStore: %s cannot be read; it is kept as %s and the store starts empty", path_.c_str(),
         keepFile_ ? path_.c_str() : aside.c_str());
-    return;
+    return true;
   }
+  size_t unread = 0;
+  std::string unreadTags;
   for (const tinyxml2::XMLElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
     const char* key = e->Attribute("key");
     Item item;
     if (key && parseItem(*e, &item)) {
       items_[key] = std::move(item);
-    } else {
-      log("UserStore: skipped an unreadable <%s> entry in %s", e->Name(), path_.c_str());
+    } else if (++unread <= 3) {
+      unreadTags += std::string(unread > 1 ? ", <" : "<") + e->Name() + ">";
     }
   }
   for (const auto& [key, item] : items_) fileBytes_ += entryBytes(key, item);
+  if (unread > 0) {
+    // Another program's entries, or a newer one's: a copy of the whole file is
+    // kept before the first write leaves them out.
+    unreadFile_ = std::move(content);
+    log("UserStore: %zu entr%s of %s cannot be read (%s%s); the file is copied aside before it is next written",
+        unread, unread == 1 ? "y" : "ies", path_.c_str(), unreadTags.c_str(), unread > 3 ? ", ..." : "");
+  }
+  return true;
 }
 
 bool UserStore::writeLocked() {
@@ -252,7 +287,21 @@ bool UserStore::writeLocked() {
     log("UserStore: %s is not written: %s", path_.c_str(), over.c_str());
     return false;
   }
-  if (!makeFolders(path_) || !plist::writeFileAtomically(path_, content)) {
+  if (!makeFolders(path_)) {
+    log("UserStore: cannot write %s (%s)", path_.c_str(), std::strerror(errno));
+    return false;
+  }
+  if (!unreadFile_.empty()) {
+    const std::string copy = keepStoredFileCopy(path_, unreadFile_, ".bad");
+    if (copy.empty()) {
+      log("UserStore: %s is not written: the copy of the entries it cannot read cannot be kept (%s)", path_.c_str(),
+          std::strerror(errno));
+      return false;
+    }
+    log("UserStore: %s is kept as %s before the entries it cannot read are left out", path_.c_str(), copy.c_str());
+    unreadFile_.clear();
+  }
+  if (!plist::writeFileAtomically(path_, content)) {
     log("UserStore: cannot write %s (%s)", path_.c_str(), std::strerror(errno));
     return false;
   }
@@ -262,7 +311,11 @@ bool UserStore::writeLocked() {
 
 std::optional<UserStore::Item> UserStore::get(const std::string& key) {
   std::lock_guard<std::mutex> guard(lock_);
-  loadLocked();
+  std::string why;
+  if (!loadLocked(&why)) {
+    log("UserStore: %s; \"%s\" reads as not set this time", why.c_str(), keyForLog(key).c_str());
+    return std::nullopt;
+  }
   auto it = items_.find(key);
   if (it == items_.end()) return std::nullopt;
   return it->second;
@@ -270,7 +323,11 @@ std::optional<UserStore::Item> UserStore::get(const std::string& key) {
 
 bool UserStore::set(const std::string& key, Item value) {
   std::lock_guard<std::mutex> guard(lock_);
-  loadLocked();
+  std::string why;
+  if (!loadLocked(&why)) {
+    log("UserStore: %s; \"%s\" is not set", why.c_str(), keyForLog(key).c_str());
+    return false;
+  }
   auto it = items_.find(key);
   const std::uint64_t before = it == items_.end() ? 0 : entryBytes(key, it->second);
   const std::uint64_t after = entryBytes(key, value);
@@ -286,14 +343,19 @@ bool UserStore::set(const std::string& key, Item value) {
   return true;
 }
 
-void UserStore::remove(const std::string& key) {
+bool UserStore::remove(const std::string& key) {
   std::lock_guard<std::mutex> guard(lock_);
-  loadLocked();
+  std::string why;
+  if (!loadLocked(&why)) {
+    log("UserStore: %s; \"%s\" is not removed", why.c_str(), keyForLog(key).c_str());
+    return false;
+  }
   auto it = items_.find(key);
-  if (it == items_.end()) return;
+  if (it == items_.end()) return true;
   fileBytes_ -= entryBytes(key, it->second);
   items_.erase(it);
   dirty_ = true;
+  return true;
 }
 
 bool UserStore::synchronize() {
@@ -307,6 +369,7 @@ void UserStore::folderChanged() {
   loaded_ = false;
   dirty_ = false;
   items_.clear();
+  unreadFile_.clear();
   fileBytes_ = 0;
 }
 

@@ -27,11 +27,14 @@ class UserStore {
   // The process-wide store; never destroyed, so the exit flush can always reach it.
   static UserStore& standard();
 
+  // A file that cannot be read this moment (no descriptor left, an I/O error)
+  // is left as it is: a get reads nothing, a set or remove changes nothing
+  // (false), each with one log line, and the next use reads the file again.
   std::optional<Item> get(const std::string& key);
   // False, with one log line naming the key and the bound, when the file would
   // pass its bound with the value: the store keeps what it had.
   bool set(const std::string& key, Item value);
-  void remove(const std::string& key);
+  bool remove(const std::string& key);
   // Writes the file when something changed since the last write; false when that
   // write failed (the file keeps its previous content).
   bool synchronize();
@@ -44,7 +47,8 @@ class UserStore {
 
  private:
   UserStore() = default;
-  void loadLocked();
+  // False (`why` says so) when the file could not be read this moment.
+  bool loadLocked(std::string* why);
   bool writeLocked();
 
   std::mutex lock_;
@@ -53,6 +57,9 @@ class UserStore {
   // A refused file that could not be set aside: never written over.
   bool keepFile_ = false;
   std::string path_;  // the file the values were loaded from
+  // The file as read, while it holds entries the reader could not read: kept
+  // as a copy beside it (".bad") before the next write leaves them out.
+  std::string unreadFile_;
   std::map<std::string, Item> items_;
   std::uint64_t fileBytes_ = 0;  // the file's size with items_, as it will be written
 };

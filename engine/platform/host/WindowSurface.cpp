@@ -37,7 +37,10 @@ class WindowSurface : public NativeGLView::Surface {
     for (auto& entry : controllers_) SDL_GameControllerClose(entry.second);
     controllers_.clear();
     if (context_) SDL_GL_DeleteContext(context_);
-    if (window_) SDL_DestroyWindow(window_);
+    if (window_) {
+      SDL_DestroyWindow(window_);
+      gx::log("NativeGLView: the window is closed");
+    }
     if (initialised_) {
       SDL_QuitSubSystem(kSubsystems);
       // The last user also lets SDL drop its session-bus connection.

@@ -6,6 +6,8 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
+#include <utility>
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -29,7 +31,21 @@ bool movieAddressIsLoopback(const std::string& host) {
   return IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127;
 }
 
+thread_local std::string t_refusedMovieContainer;
+
+// A container refused for not being one the player plays is noted for the
+// thread that opened it: the open itself only fails with EINVAL.
+void noteRefusedMovieContainer(void* object, const char* format) {
+  static const char kRefused[] = "Format not on whitelist";
+  if (!object || !format || std::strncmp(format, kRefused, sizeof kRefused - 1) != 0) return;
+  const AVClass* kind = *static_cast<const AVClass* const*>(object);
+  if (!kind || !kind->class_name || std::strcmp(kind->class_name, "AVFormatContext") != 0) return;
+  const AVInputFormat* container = static_cast<const AVFormatContext*>(object)->iformat;
+  if (container && container->name) t_refusedMovieContainer = container->name;
+}
+
 void movieLibraryLogLine(void* object, int level, const char* format, va_list args) {
+  noteRefusedMovieContainer(object, format);
   if (level > av_log_get_level()) return;
   char line[2048] = {0};
   int prefix = 1;
@@ -43,6 +59,8 @@ void movieLibraryLogLine(void* object, int level, const char* format, va_list ar
 }  // namespace
 
 void installMovieLibraryLog() { av_log_set_callback(&movieLibraryLogLine); }
+
+std::string takeRefusedMovieContainer() { return std::exchange(t_refusedMovieContainer, std::string()); }
 
 MovieAddress MovieAddress::forFile(const std::string& path, const std::string& asked) {
   MovieAddress address;

@@ -21,6 +21,9 @@ struct MovieAddress {
 // FFmpeg's own log lines go to standard error with every address in them shown
 // by scheme and host only, as the program's own lines show them. Once per process.
 void installMovieLibraryLog();
+// The container the libraries last refused on this thread as not one the player
+// plays (empty when none), forgotten as it is taken.
+std::string takeRefusedMovieContainer();
 
 }  // namespace ui
 }  // namespace gx

@@ -28,6 +28,12 @@ namespace {
 std::atomic<int> s_movieDecoderThreads{2};
 std::atomic<double> s_movieDecoderTimeout{10.0};
 
+// The containers a movie may come in: files of the common movie formats, and
+// HLS with the formats of its segments. Of these only HLS opens inputs of its
+// own, all through the hops (the demuxer it reads a segment with opens none);
+// lists of other files (concat) and their like are no movies.
+constexpr char kMovieContainers[] = "mov,matroska,avi,mpegts,mpeg,flv,ogg,asf,hls,aac,mp3,ac3,eac3";
+
 // How far apart a file may keep sound and pictures of the same time: reading
 // this far past a time without sound for it means there is none there.
 constexpr double kMovieSoundInterleave = 1.0;
@@ -63,7 +69,7 @@ void quietMovieLibraries() {
 // What the reading thread owns of libavformat, the sound's libavcodec and the
 // resampler, and the picture thread it feeds.
 struct MovieDecoder::Work {
-  std::unique_ptr<MovieHops> hops;  // checks a network movie's every address; outlives the input
+  std::unique_ptr<MovieHops> hops;  // checks and counts every input; outlives them
   AVFormatContext* format = nullptr;
   AVCodecContext* sound = nullptr;
   int videoIndex = -1;
@@ -181,6 +187,14 @@ void MovieDecoder::armDeadline(bool on) {
   deadline_.store(on ? movieDecoderNow() + static_cast<int64_t>(s_movieDecoderTimeout.load() * 1e9) : 0);
 }
 
+std::string MovieDecoder::whyNotRead(const Work& work, int result) {
+  const std::string container = takeRefusedMovieContainer();
+  if (timedOut_.load()) return "timed out";
+  if (!container.empty()) return "its container (" + container + ") is not one the player plays";
+  if (work.hops && !work.hops->refusal().empty()) return work.hops->refusal();
+  return movieDecoderError(result);
+}
+
 int MovieDecoder::interrupted(void* self) {
   auto* decoder = static_cast<MovieDecoder*>(self);
   if (decoder->stop_.load()) return 1;
@@ -198,17 +212,19 @@ bool MovieDecoder::open(Work& work) {
   }
   work.format->interrupt_callback.callback = &MovieDecoder::interrupted;
   work.format->interrupt_callback.opaque = this;
-  if (settings_.address.network) {
-    work.hops = std::make_unique<MovieHops>(settings_.caFile);
-    work.hops->install(work.format);
-  }
+  work.hops = std::make_unique<MovieHops>(settings_.caFile, settings_.address.network);
+  work.hops->install(work.format);
   AVDictionary* options = nullptr;
   av_dict_set(&options, "protocol_whitelist", settings_.address.protocolWhitelist.c_str(), 0);
+  av_dict_set(&options, "format_whitelist", kMovieContainers, 0);
+  // A playlist asks for each of its parts afresh, so every one goes through the hops.
+  av_dict_set(&options, "http_persistent", "0", 0);
   if (settings_.address.network) {
     av_dict_set(&options, "tls_verify", "1", 0);
     if (!settings_.caFile.empty()) av_dict_set(&options, "ca_file", settings_.caFile.c_str(), 0);
   }
   armDeadline(true);
+  takeRefusedMovieContainer();
   int result = avformat_open_input(&work.format, settings_.address.url.c_str(), nullptr, &options);
   av_dict_free(&options);
   if (result >= 0) {
@@ -222,16 +238,17 @@ bool MovieDecoder::open(Work& work) {
   armDeadline(false);
   if (stop_.load()) return false;
   if (result < 0) {
-    const bool refused = work.hops && !work.hops->refusal().empty();
-    fail(timedOut_.load() ? "timed out" : refused ? work.hops->refusal() : movieDecoderError(result));
+    fail(whyNotRead(work, result));
     return false;
   }
-  if (work.hops) work.hops->opened();
-
   const AVCodec* videoCodec = nullptr;
   work.videoIndex = av_find_best_stream(work.format, AVMEDIA_TYPE_VIDEO, -1, -1, &videoCodec, 0);
   if (work.videoIndex < 0 || !videoCodec) {
-    fail(work.videoIndex == AVERROR_DECODER_NOT_FOUND ? "no decoder for its video" : "no video stream");
+    // A playlist whose parts were refused opens without them.
+    const std::string& refused = work.hops->refusal();
+    fail(!refused.empty()                                 ? refused
+         : work.videoIndex == AVERROR_DECODER_NOT_FOUND ? "no decoder for its video"
+                                                          : "no video stream");
     return false;
   }
   AVStream* videoStream = work.format->streams[work.videoIndex];
@@ -287,6 +304,7 @@ bool MovieDecoder::open(Work& work) {
     return false;
   }
 
+  work.hops->opened();
   std::lock_guard<std::mutex> lock(mutex_);
   opened_ = true;
   info_.width = videoParameters->width;
@@ -407,11 +425,9 @@ bool MovieDecoder::readPacket(Work& work) {
     return true;
   }
   if (result < 0) {
-    const bool refused = work.hops && !work.hops->refusal().empty();
-    fail(timedOut_.load() ? "timed out" : refused ? work.hops->refusal() : movieDecoderError(result));
+    fail(whyNotRead(work, result));
     return false;
   }
-  if (work.hops) work.hops->opened();
   AVPacket* packet = work.packet;
   const int64_t stamp = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
   if (stamp != AV_NOPTS_VALUE) noteRead(work, work.seconds(stamp, packet->stream_index));

@@ -103,6 +103,8 @@ class MovieDecoder {
   bool offerSound(Work& work);
   void noteRead(Work& work, double seconds);
   void fail(const std::string& why);
+  // Why opening or reading ended with `result`, as the log tells it.
+  std::string whyNotRead(const Work& work, int result);
   void armDeadline(bool on);
   static int interrupted(void* self);
 

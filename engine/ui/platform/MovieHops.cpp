@@ -57,12 +57,15 @@ std::string movieRedirectTarget(const std::string& url, const std::string& caFil
 
 void MovieHops::install(AVFormatContext* format) {
   defaultOpen_ = format->io_open;
+  defaultClose_ = format->io_close2;
   format->opaque = this;
   format->io_open = &MovieHops::open;
+  format->io_close2 = &MovieHops::close;
 }
 
 void MovieHops::opened() {
   opened_ = true;
+  sameOpens_.clear();
   if (!refusal_.empty()) gx::log("VideoPlayer: %s", refusal_.c_str());
 }
 
@@ -72,30 +75,72 @@ int MovieHops::refuse(const std::string& why) {
   return AVERROR(EACCES);
 }
 
+// A demuxer that meets a bound may try the next input and the next: one line.
+int MovieHops::refuseForBound(const std::string& why) {
+  if (refusal_.empty()) refusal_ = why;
+  if (opened_ && !boundLogged_) gx::log("VideoPlayer: %s", why.c_str());
+  boundLogged_ = boundLogged_ || opened_;
+  return AVERROR(EACCES);
+}
+
 int MovieHops::open(AVFormatContext* format, AVIOContext** pb, const char* url, int flags, AVDictionary** options) {
+  return static_cast<MovieHops*>(format->opaque)->openCounted(format, pb, url ? url : "", flags, options);
+}
+
+int MovieHops::close(AVFormatContext* format, AVIOContext* pb) {
   auto* hops = static_cast<MovieHops*>(format->opaque);
-  std::string at = url ? url : "";
+  if (pb && hops->openNow_ > 0) --hops->openNow_;
+  return hops->defaultClose_(format, pb);
+}
+
+int MovieHops::openCounted(AVFormatContext* format, AVIOContext** pb, const std::string& url, int flags,
+                           AVDictionary** options) {
+  const std::string named = network_ ? urlForLog(url) : std::string("an input");
+  if (openNow_ >= kMostOpenAtOnce) {
+    return refuseForBound("refused " + named + ": the movie holds " + std::to_string(kMostOpenAtOnce) +
+                          " inputs open already");
+  }
+  if (!opened_) {
+    if (opensToStart_ >= kMostOpensToStart) {
+      return refuseForBound("refused " + named + ": the movie opens more than " + std::to_string(kMostOpensToStart) +
+                            " inputs before it plays");
+    }
+    if (++sameOpens_[url] > kMostSameOpens) {
+      return refuseForBound("refused " + named + ": the movie opens one input more than " +
+                            std::to_string(kMostSameOpens) + " times before it plays");
+    }
+    ++opensToStart_;
+  }
+  const int result = network_ ? openChecked(format, pb, url, flags, options)
+                              : defaultOpen_(format, pb, url.c_str(), flags, options);
+  if (result >= 0) ++openNow_;
+  return result;
+}
+
+int MovieHops::openChecked(AVFormatContext* format, AVIOContext** pb, const std::string& url, int flags,
+                           AVDictionary** options) {
+  std::string at = url;
   const std::string whitelist = format->protocol_whitelist ? format->protocol_whitelist : "";
   for (int redirects = 0;; ++redirects) {
     const MovieAddress address = MovieAddress::forNetwork(at);
     const std::string what = (redirects > 0 ? "a redirect to " : "") + urlForLog(at);
-    if (!address.refusal.empty()) return hops->refuse("refused " + what + ": " + address.refusal);
+    if (!address.refusal.empty()) return refuse("refused " + what + ": " + address.refusal);
     if (address.protocolWhitelist != whitelist) {
-      return hops->refuse("refused " + what + ": a movie keeps the protocol it was opened with");
+      return refuse("refused " + what + ": a movie keeps the protocol it was opened with");
     }
     // The caller's options stay as they were: each attempt takes its own copy.
     AVDictionary* attempt = nullptr;
     if (options && *options) av_dict_copy(&attempt, *options, 0);
     av_dict_set(&attempt, "max_redirects", "0", 0);
     av_dict_set(&attempt, "tls_verify", "1", 0);
-    if (!hops->caFile_.empty()) av_dict_set(&attempt, "ca_file", hops->caFile_.c_str(), 0);
-    const int result = hops->defaultOpen_(format, pb, at.c_str(), flags, &attempt);
+    if (!caFile_.empty()) av_dict_set(&attempt, "ca_file", caFile_.c_str(), 0);
+    const int result = defaultOpen_(format, pb, at.c_str(), flags, &attempt);
     av_dict_free(&attempt);
     // FFmpeg's client ends a redirect it may not follow with an I/O error.
     if (result != AVERROR(EIO) || !movieHopIsHttp(at)) return result;
-    const std::string next = movieRedirectTarget(at, hops->caFile_, format->interrupt_callback);
+    const std::string next = movieRedirectTarget(at, caFile_, format->interrupt_callback);
     if (next.empty()) return result;
-    if (redirects == kMostRedirects) return hops->refuse("refused " + urlForLog(at) + ": too many redirects");
+    if (redirects == kMostRedirects) return refuse("refused " + urlForLog(at) + ": too many redirects");
     at = next;
   }
 }

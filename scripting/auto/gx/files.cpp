@@ -1084,7 +1084,7 @@ static int lua_gx_UserDefault_setIntegerForKey(lua_State* L) {
       ok = luaconv_read_std_string(L, 2, &arg1, "gx.UserDefault:setIntegerForKey") && ok;
       ok = luaconv_read_int32(L, 3, &arg2, "gx.UserDefault:setIntegerForKey") && ok;
       if (ok) {
-        cobj->setIntegerForKey(arg1.c_str(),arg2);
+        cobj->setIntegerForKey(gx::UserDefault::scriptKey(arg1,"set"),arg2);
         lua_settop(L, 1);
         return 1;
       }
@@ -1105,7 +1105,7 @@ static int lua_gx_UserDefault_deleteValueForKey(lua_State* L) {
       bool ok = true;
       ok = luaconv_read_std_string(L, 2, &arg1, "gx.UserDefault:deleteValueForKey") && ok;
       if (ok) {
-        cobj->deleteValueForKey(arg1.c_str());
+        cobj->deleteValueForKey(gx::UserDefault::scriptKey(arg1,"removed"));
         lua_settop(L, 1);
         return 1;
       }
@@ -1123,7 +1123,7 @@ static int lua_gx_UserDefault_getFloatForKey(lua_State* L) {
   if (argc == 1) {
     std::string arg1{};
     if (luaconv_read_std_string(L, 2, &arg1, "gx.UserDefault:getFloatForKey")) {
-      tolua_pushnumber(L, static_cast<lua_Number>(cobj->getFloatForKey(arg1.c_str())));
+      tolua_pushnumber(L, static_cast<lua_Number>(cobj->getFloatForKey(gx::UserDefault::scriptKey(arg1))));
       return 1;
     }
   }
@@ -1131,7 +1131,7 @@ static int lua_gx_UserDefault_getFloatForKey(lua_State* L) {
     std::string arg1{};
     double arg2{};
     if (luaconv_read_std_string(L, 2, &arg1, "gx.UserDefault:getFloatForKey") && luaconv_read_number(L, 3, &arg2, "gx.UserDefault:getFloatForKey")) {
-      tolua_pushnumber(L, static_cast<lua_Number>(cobj->getFloatForKey(arg1.c_str(),static_cast<float>(arg2))));
+      tolua_pushnumber(L, static_cast<lua_Number>(cobj->getFloatForKey(gx::UserDefault::scriptKey(arg1),static_cast<float>(arg2))));
       return 1;
     }
   }
@@ -1146,7 +1146,7 @@ static int lua_gx_UserDefault_getBoolForKey(lua_State* L) {
   if (argc == 1) {
     std::string arg1{};
     if (luaconv_read_std_string(L, 2, &arg1, "gx.UserDefault:getBoolForKey")) {
-      tolua_pushboolean(L, (cobj->getBoolForKey(arg1.c_str())) ? 1 : 0);
+      tolua_pushboolean(L, (cobj->getBoolForKey(gx::UserDefault::scriptKey(arg1))) ? 1 : 0);
       return 1;
     }
   }
@@ -1154,7 +1154,7 @@ static int lua_gx_UserDefault_getBoolForKey(lua_State* L) {
     std::string arg1{};
     bool arg2{};
     if (luaconv_read_std_string(L, 2, &arg1, "gx.UserDefault:getBoolForKey") && luaconv_read_boolean(L, 3, &arg2, "gx.UserDefault:getBoolForKey")) {
-      tolua_pushboolean(L, (cobj->getBoolForKey(arg1.c_str(),arg2)) ? 1 : 0);
+      tolua_pushboolean(L, (cobj->getBoolForKey(gx::UserDefault::scriptKey(arg1),arg2)) ? 1 : 0);
       return 1;
     }
   }
@@ -1174,7 +1174,7 @@ static int lua_gx_UserDefault_setDoubleForKey(lua_State* L) {
       ok = luaconv_read_std_string(L, 2, &arg1, "gx.UserDefault:setDoubleForKey") && ok;
       ok = luaconv_read_number(L, 3, &arg2, "gx.UserDefault:setDoubleForKey") && ok;
       if (ok) {
-        cobj->setDoubleForKey(arg1.c_str(),arg2);
+        cobj->setDoubleForKey(gx::UserDefault::scriptKey(arg1,"set"),arg2);
         lua_settop(L, 1);
         return 1;
       }
@@ -1197,7 +1197,7 @@ static int lua_gx_UserDefault_setFloatForKey(lua_State* L) {
       ok = luaconv_read_std_string(L, 2, &arg1, "gx.UserDefault:setFloatForKey") && ok;
       ok = luaconv_read_number(L, 3, &arg2, "gx.UserDefault:setFloatForKey") && ok;
       if (ok) {
-        cobj->setFloatForKey(arg1.c_str(),static_cast<float>(arg2));
+        cobj->setFloatForKey(gx::UserDefault::scriptKey(arg1,"set"),static_cast<float>(arg2));
         lua_settop(L, 1);
         return 1;
       }
@@ -1215,7 +1215,7 @@ static int lua_gx_UserDefault_getStringForKey(lua_State* L) {
   if (argc == 1) {
     std::string arg1{};
     if (luaconv_read_std_string(L, 2, &arg1, "gx.UserDefault:getStringForKey")) {
-      gx::luaPushBindingString(L, cobj->getStringForKey(arg1.c_str()));
+      gx::luaPushBindingString(L, cobj->getStringForKey(gx::UserDefault::scriptKey(arg1)));
       return 1;
     }
   }
@@ -1223,7 +1223,7 @@ static int lua_gx_UserDefault_getStringForKey(lua_State* L) {
     std::string arg1{};
     std::string arg2{};
     if (luaconv_read_std_string(L, 2, &arg1, "gx.UserDefault:getStringForKey") && luaconv_read_std_string(L, 3, &arg2, "gx.UserDefault:getStringForKey")) {
-      gx::luaPushBindingString(L, cobj->getStringForKey(arg1.c_str(),arg2));
+      gx::luaPushBindingString(L, cobj->getStringForKey(gx::UserDefault::scriptKey(arg1),arg2));
       return 1;
     }
   }
@@ -1243,7 +1243,7 @@ static int lua_gx_UserDefault_setStringForKey(lua_State* L) {
       ok = luaconv_read_std_string(L, 2, &arg1, "gx.UserDefault:setStringForKey") && ok;
       ok = luaconv_read_std_string(L, 3, &arg2, "gx.UserDefault:setStringForKey") && ok;
       if (ok) {
-        cobj->setStringForKey(arg1.c_str(),arg2);
+        cobj->setStringForKey(gx::UserDefault::scriptKey(arg1,"set"),arg2);
         lua_settop(L, 1);
         return 1;
       }
@@ -1274,7 +1274,7 @@ static int lua_gx_UserDefault_getIntegerForKey(lua_State* L) {
   if (argc == 1) {
     std::string arg1{};
     if (luaconv_read_std_string(L, 2, &arg1, "gx.UserDefault:getIntegerForKey")) {
-      tolua_pushnumber(L, static_cast<lua_Number>(cobj->getIntegerForKey(arg1.c_str())));
+      tolua_pushnumber(L, static_cast<lua_Number>(cobj->getIntegerForKey(gx::UserDefault::scriptKey(arg1))));
       return 1;
     }
   }
@@ -1282,7 +1282,7 @@ static int lua_gx_UserDefault_getIntegerForKey(lua_State* L) {
     std::string arg1{};
     int32_t arg2{};
     if (luaconv_read_std_string(L, 2, &arg1, "gx.UserDefault:getIntegerForKey") && luaconv_read_int32(L, 3, &arg2, "gx.UserDefault:getIntegerForKey")) {
-      tolua_pushnumber(L, static_cast<lua_Number>(cobj->getIntegerForKey(arg1.c_str(),arg2)));
+      tolua_pushnumber(L, static_cast<lua_Number>(cobj->getIntegerForKey(gx::UserDefault::scriptKey(arg1),arg2)));
       return 1;
     }
   }
@@ -1297,7 +1297,7 @@ static int lua_gx_UserDefault_getDoubleForKey(lua_State* L) {
   if (argc == 1) {
     std::string arg1{};
     if (luaconv_read_std_string(L, 2, &arg1, "gx.UserDefault:getDoubleForKey")) {
-      tolua_pushnumber(L, static_cast<lua_Number>(cobj->getDoubleForKey(arg1.c_str())));
+      tolua_pushnumber(L, static_cast<lua_Number>(cobj->getDoubleForKey(gx::UserDefault::scriptKey(arg1))));
       return 1;
     }
   }
@@ -1305,7 +1305,7 @@ static int lua_gx_UserDefault_getDoubleForKey(lua_State* L) {
     std::string arg1{};
     double arg2{};
     if (luaconv_read_std_string(L, 2, &arg1, "gx.UserDefault:getDoubleForKey") && luaconv_read_number(L, 3, &arg2, "gx.UserDefault:getDoubleForKey")) {
-      tolua_pushnumber(L, static_cast<lua_Number>(cobj->getDoubleForKey(arg1.c_str(),arg2)));
+      tolua_pushnumber(L, static_cast<lua_Number>(cobj->getDoubleForKey(gx::UserDefault::scriptKey(arg1),arg2)));
       return 1;
     }
   }
@@ -1325,7 +1325,7 @@ static int lua_gx_UserDefault_setBoolForKey(lua_State* L) {
       ok = luaconv_read_std_string(L, 2, &arg1, "gx.UserDefault:setBoolForKey") && ok;
       ok = luaconv_read_boolean(L, 3, &arg2, "gx.UserDefault:setBoolForKey") && ok;
       if (ok) {
-        cobj->setBoolForKey(arg1.c_str(),arg2);
+        cobj->setBoolForKey(gx::UserDefault::scriptKey(arg1,"set"),arg2);
         lua_settop(L, 1);
         return 1;
       }

@@ -240,6 +240,12 @@ void JourneyDesktop::stopDisplay() {
   display_.stop();
 }
 
+void JourneyDesktop::freezeDisplay() {
+  if (x_->display) XCloseDisplay(x_->display);
+  x_->display = nullptr;
+  display_.freeze();
+}
+
 void JourneyDesktop::stop() {
   if (x_->display) {
     XCloseDisplay(x_->display);

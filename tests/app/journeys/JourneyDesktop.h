@@ -71,6 +71,9 @@ class JourneyDesktop {
   // Ends the X server, and with it every program's connection; the rest of the
   // desktop (the buses) stays until stop().
   void stopDisplay();
+  // The X server stops answering (every program's requests wait) until
+  // stopDisplay() ends it; this program's own connection is closed first.
+  void freezeDisplay();
 
   // Real input.
   void click(int x, int y);

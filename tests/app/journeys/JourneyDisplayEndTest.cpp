@@ -4,13 +4,19 @@
 // sound device closes (the wave file's sizes filled in) and the status says
 // which (1 for the lost display, 0 for the destroyed window), never an abort.
 // Each case has a desktop of its own, as the first one goes with the server.
+// The end itself is bounded whatever the server does at any step of it: gone
+// before, during or after the window's teardown, or frozen for good.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "EndBound.h"
 #include "JourneyDesktop.h"
 #include "JourneyProgram.h"
 #include "support/EnvironmentMissing.h"
@@ -20,6 +26,32 @@ namespace gx::test {
 namespace {
 
 using namespace std::chrono_literals;
+
+// The system call the process's main thread is in, as the kernel shows it:
+// its number and arguments ("running" when in none).
+std::string mainThreadSyscall(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/syscall");
+  std::string line;
+  std::getline(in, line);
+  return line;
+}
+
+// Whether the main thread waits without a time limit (for an answer of the X
+// server: in a poll of its connection, or on a lock another thread holds while
+// it waits for one).
+bool mainThreadWaitsForever(pid_t pid) {
+  long number = -1;
+  unsigned long long first = 0, second = 0, third = 0, fourth = 0;
+  if (std::sscanf(mainThreadSyscall(pid).c_str(), "%ld %llx %llx %llx %llx", &number, &first, &second, &third,
+                  &fourth) != 5) {
+    return false;
+  }
+  constexpr long kPoll = 7, kPpoll = 271, kFutex = 202;  // x86-64
+  constexpr unsigned long long kFutexWait = 0, kFutexWaitBitset = 9, kFutexCommand = 0x7f;
+  const unsigned long long command = second & kFutexCommand;
+  return (number == kPoll && (third & 0xffffffffull) == 0xffffffffull) || (number == kPpoll && third == 0) ||
+         (number == kFutex && (command == kFutexWait || command == kFutexWaitBitset) && fourth == 0);
+}
 
 class JourneyDisplayEndTest : public ::testing::Test {
  protected:
@@ -89,6 +121,69 @@ TEST_F(JourneyDisplayEndTest, TheXServerGoingAwayEndsTheGameWithStatusOne) {
     EXPECT_NE(log.find("host: the connection to the X display"), std::string::npos) << log;
     // The toolkit's connection keeps its own errors (its traps among them).
     EXPECT_EQ(log.find("host: X error"), std::string::npos) << log;
+  }
+}
+
+// SIGTERM ends the game while the X server goes away (or freezes) at each step
+// of the end: the end finishes within its bound, with the signal's status 0
+// (either status when the server went before the signal came), the
+// application told and the sound closed.
+TEST_F(JourneyDisplayEndTest, TheEndFinishesWithinItsBoundWhereverTheXServerGoesAway) {
+  if (!started) return;
+  enum class Step { kBeforeTheSignal, kAsTheEndBegins, kDuringTheTeardown, kFrozenForGood, kAfterTheTeardown };
+  const struct {
+    const char* name;
+    Step step;
+    const char* says;  // empty: nothing more
+  } rows[] = {
+      {"gone, then the signal", Step::kBeforeTheSignal, ""},
+      {"gone as the end begins", Step::kAsTheEndBegins, ""},
+      {"gone while the window's teardown waits on it", Step::kDuringTheTeardown,
+       "tolvik: the X display went away during the window's teardown; the end finishes without it"},
+      {"frozen for good during the teardown", Step::kFrozenForGood, "on the X display; the end finishes without it"},
+      {"gone after the window's teardown", Step::kAfterTheTeardown, ""},
+  };
+  const auto bound = std::chrono::seconds(tolvik::kEndBoundSeconds + 30);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (&row != rows) {
+      desktop.stop();
+      std::string why;
+      ASSERT_TRUE(desktop.start(&why)) << why;
+    }
+    JourneyProgram game(desktop);
+    ASSERT_NO_FATAL_FAILURE(startPlaying(game));
+    if (row.step == Step::kBeforeTheSignal) desktop.stopDisplay();
+    ::kill(game.pid(), SIGTERM);
+    if (row.step != Step::kBeforeTheSignal) {
+      ASSERT_TRUE(game.waitFor(row.step == Step::kAfterTheTeardown ? "NativeGLView: the window is closed"
+                                                                    : "tolvik: ended by a signal"))
+          << game.log();
+    }
+    if (row.step == Step::kDuringTheTeardown || row.step == Step::kFrozenForGood) {
+      desktop.freezeDisplay();
+      const auto end = std::chrono::steady_clock::now() + kJourneyWait;
+      while (!mainThreadWaitsForever(game.pid()) && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(20ms);
+      }
+      ASSERT_TRUE(mainThreadWaitsForever(game.pid()))
+          << "the end never waited on the frozen server: " << mainThreadSyscall(game.pid()) << "\n"
+          << game.log();
+    }
+    if (row.step != Step::kBeforeTheSignal && row.step != Step::kFrozenForGood) desktop.stopDisplay();
+    const int status = game.waitForExit(bound);
+    if (row.step == Step::kFrozenForGood) desktop.stopDisplay();
+    const std::string log = game.log();
+    if (row.step == Step::kBeforeTheSignal) {
+      EXPECT_TRUE(status == 0 || status == 1) << status << "\n" << log;
+    } else {
+      EXPECT_EQ(status, 0) << log;
+    }
+    if (*row.says) {
+      EXPECT_NE(log.find(row.says), std::string::npos) << log;
+    }
+    EXPECT_NE(log.find("AppController: applicationWillTerminate"), std::string::npos) << log;
+    EXPECT_TRUE(game.soundClosed()) << "the sound device was closed\n" << log;
   }
 }
 

@@ -1,0 +1,73 @@
+#pragma once
+// Material description texts of the shapes section inheritance meets: long
+// chains, many materials on one base, parents that do not exist, and sections
+// inheriting from the ones nested in them. Shared by the properties tests and
+// their benchmark.
+#include <string>
+
+namespace gx {
+namespace test {
+
+// `count` materials, each inheriting the next and adding two values:
+// "material m0 : m1 { v0 = 0 w0 = 0 }"; the last has no parent.
+inline std::string materialChain(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    const std::string n = std::to_string(i);
+    text += "material m" + n + (i + 1 < count ? " : m" + std::to_string(i + 1) : "") + "\n{\n v" + n + " = " + n +
+            "\n w" + n + " = " + n + "\n}\n";
+  }
+  return text;
+}
+
+// `levels` whole materials, each inheriting the next: a technique "t" with a
+// pass "p" of ten values and four samplers, each level's own (u<level>_0..9,
+// s<level>_0..3), so the first material holds them all.
+inline std::string fullMaterialChain(int levels) {
+  std::string text;
+  for (int i = 0; i < levels; ++i) {
+    const std::string n = std::to_string(i);
+    text += "material m" + n + (i + 1 < levels ? " : m" + std::to_string(i + 1) : "") +
+            "\n{\n    technique t\n    {\n        pass p\n        {\n";
+    for (int v = 0; v < 10; ++v) text += "            u" + n + "_" + std::to_string(v) + " = " + n + ", 0.5, 1.0\n";
+    for (int s = 0; s < 4; ++s) {
+      const std::string id = n + "_" + std::to_string(s);
+      text += "            sampler s" + id + "\n            {\n                path = level" + id +
+              ".png\n                mipmap = true\n            }\n";
+    }
+    text += "        }\n    }\n}\n";
+  }
+  return text;
+}
+
+// `count` materials "m0".. inheriting one base of 24 values, each adding one
+// value of its own; the base declared before them or after them.
+inline std::string materialsOnOneBase(int count, bool baseFirst) {
+  std::string base = "material base\n{\n";
+  for (int v = 0; v < 24; ++v) base += "    b" + std::to_string(v) + " = 0.25, 0.5, 0.75, 1.0\n";
+  base += "}\n";
+  std::string text = baseFirst ? base : std::string();
+  for (int i = 0; i < count; ++i) {
+    text += "material m" + std::to_string(i) + " : base\n{\n    own = " + std::to_string(i) + "\n}\n";
+  }
+  return baseFirst ? text : text + base;
+}
+
+// `count` sections "a0".. naming a parent no section has.
+inline std::string missingParents(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += "s a" + std::to_string(i) + " : none\n{\n}\n";
+  return text;
+}
+
+// `levels` sections each inheriting from the one nested in it: "s x0 : x1 {
+// s x1 : x2 { ... } }". The resolved tree doubles at every level.
+inline std::string nestedSelfInheritance(int levels) {
+  std::string text;
+  for (int i = 0; i < levels; ++i) text += "s x" + std::to_string(i) + " : x" + std::to_string(i + 1) + " {\n";
+  for (int i = 0; i < levels; ++i) text += "}\n";
+  return text;
+}
+
+}  // namespace test
+}  // namespace gx

@@ -16,6 +16,8 @@ PACKAGES=(
   # images and fonts
   libpng-dev libjpeg-dev libtiff-dev libwebp-dev libfreetype-dev fonts-dejavu-core
   fonts-wqy-microhei libfontconfig-dev
+  # the faces of the SDK's sticker keyboard and of comments (emoji, outlined)
+  fonts-symbola
   # data formats
   libtinyxml2-dev librapidxml-dev rapidjson-dev libmsgpack-cxx-dev libpolyclipping-dev
   libtinyobjloader-dev libxxhash-dev uthash-dev

@@ -1,10 +1,10 @@
 #include "sdk/SdkMirror.h"
 
 #include "scene/ClippingNode.h"
-#include "scene/ClippingRectangleNode.h"
 #include "scene/DrawNode.h"
 #include "scene/Node.h"
 #include "scene/Sprite.h"
+#include "sdk/SdkScissorNode.h"
 
 namespace tolvik {
 
@@ -47,7 +47,7 @@ void SdkMirror::setClipKind(int kind) {
   gx::Node* next = holder;
   stencil = nullptr;
   if (kind == 1) {
-    next = gx::ClippingRectangleNode::create();
+    next = SdkScissorNode::create();
   } else if (kind == 2) {
     stencil = gx::DrawNode::create();
     next = gx::ClippingNode::create(stencil);

@@ -25,7 +25,7 @@ struct SdkMirror {
   SdkMirror(const SdkMirror&) = delete;
   SdkMirror& operator=(const SdkMirror&) = delete;
 
-  // 0: none, 1: rectangle (scissor), 2: rounded (stencil). Keeps the children.
+  // 0: none, 1: rectangle (SdkScissorNode), 2: rounded (stencil). Keeps the children.
   void setClipKind(int kind);
   // Replace the background image, the image and the text sprites (null: none).
   void setContent(gx::Sprite* sprite);

@@ -21,11 +21,11 @@
 #include "publisher-sdk/platform/kit/ViewController.h"
 #include "publisher-sdk/platform/kit/Window.h"
 #include "scene/ClippingNode.h"
-#include "scene/ClippingRectangleNode.h"
 #include "scene/DrawNode.h"
 #include "scene/Sprite.h"
 #include "sdk/SdkMirror.h"
 #include "sdk/SdkMirrorDraw.h"
+#include "sdk/SdkScissorNode.h"
 
 namespace tolvik {
 
@@ -40,22 +40,35 @@ double overlayEase(double t, bool spring) {
   return t * t * (3 - 2 * t);
 }
 
-View::AnimatableState overlayMix(const View::AnimatableState& a, const View::AnimatableState& b, double f) {
+// What a running animation shows of a view: each property it changes mixed
+// from its value before to its value after; the others as `base` has them (the
+// view's model values, or another animation's): a toast that fades while a
+// resize moves it is drawn where it now is.
+View::AnimatableState overlayMix(View::AnimatableState base, const View::AnimatableState& a,
+                                 const View::AnimatableState& b, double f) {
   auto mix = [f](double x, double y) { return x + (y - x) * f; };
-  View::AnimatableState s = b;
-  s.center = {mix(a.center.x, b.center.x), mix(a.center.y, b.center.y)};
-  s.bounds = vx::kit::Rect(mix(a.bounds.origin.x, b.bounds.origin.x), mix(a.bounds.origin.y, b.bounds.origin.y),
-                           mix(a.bounds.size.width, b.bounds.size.width), mix(a.bounds.size.height, b.bounds.size.height));
-  s.translation = {mix(a.translation.x, b.translation.x), mix(a.translation.y, b.translation.y)};
-  s.alpha = mix(a.alpha, b.alpha);
-  s.backgroundColor = {mix(a.backgroundColor.red, b.backgroundColor.red),
-                       mix(a.backgroundColor.green, b.backgroundColor.green),
-                       mix(a.backgroundColor.blue, b.backgroundColor.blue),
-                       mix(a.backgroundColor.alpha, b.backgroundColor.alpha)};
-  s.scaleX = mix(a.scaleX, b.scaleX);
-  s.scaleY = mix(a.scaleY, b.scaleY);
-  s.rotation = mix(a.rotation, b.rotation);
-  return s;
+  auto mixInto = [&](double& into, double x, double y) {
+    if (x != y) into = mix(x, y);
+  };
+  if (a.center != b.center) base.center = {mix(a.center.x, b.center.x), mix(a.center.y, b.center.y)};
+  if (a.bounds != b.bounds) {
+    base.bounds = vx::kit::Rect(mix(a.bounds.origin.x, b.bounds.origin.x), mix(a.bounds.origin.y, b.bounds.origin.y),
+                                mix(a.bounds.size.width, b.bounds.size.width),
+                                mix(a.bounds.size.height, b.bounds.size.height));
+  }
+  if (a.translation != b.translation)
+    base.translation = {mix(a.translation.x, b.translation.x), mix(a.translation.y, b.translation.y)};
+  mixInto(base.alpha, a.alpha, b.alpha);
+  if (a.backgroundColor != b.backgroundColor) {
+    base.backgroundColor = {mix(a.backgroundColor.red, b.backgroundColor.red),
+                            mix(a.backgroundColor.green, b.backgroundColor.green),
+                            mix(a.backgroundColor.blue, b.backgroundColor.blue),
+                            mix(a.backgroundColor.alpha, b.backgroundColor.alpha)};
+  }
+  mixInto(base.scaleX, a.scaleX, b.scaleX);
+  mixInto(base.scaleY, a.scaleY, b.scaleY);
+  mixInto(base.rotation, a.rotation, b.rotation);
+  return base;
 }
 
 }  // namespace
@@ -163,7 +176,9 @@ void SdkOverlay::sync() {
       const double duration = std::max(running.spec.duration, 1e-9);
       const double f = overlayEase((now - start) / duration, running.spec.spring);
       for (const auto& track : running.tracks) {
-        p.states[track.view.get()] = overlayMix(track.from, track.to, f);
+        auto known = p.states.find(track.view.get());
+        const View::AnimatableState base = known != p.states.end() ? known->second : track.view->animatableState();
+        p.states[track.view.get()] = overlayMix(base, track.from, track.to, f);
         animated.emplace(track.view.get(), track.view);
       }
     }
@@ -186,6 +201,8 @@ void SdkOverlay::sync() {
   // floating button live on it), its own background never.
   std::vector<std::shared_ptr<vx::kit::Window>> order = host.windows();
   std::reverse(order.begin(), order.end());
+  // A view in the keyboard's place (the sticker keyboard) lies over them all.
+  if (auto keyboard = host.keyboardWindow()) order.push_back(std::move(keyboard));
   std::set<const View*> seen;
   int z = 0;
   for (const auto& window : order) {
@@ -355,7 +372,7 @@ void SdkOverlay::applyClip(SdkMirror& mirror, const View& view) {
   const int kind = !layer.masksToBounds && !layer.mask ? 0 : (radius > 0 ? 2 : 1);
   mirror.setClipKind(kind);
   const gx::Rect box(0, 0, static_cast<float>(view.width()), static_cast<float>(view.height()));
-  if (kind == 1) static_cast<gx::ClippingRectangleNode*>(mirror.container)->setClippingRegion(box);
+  if (kind == 1) static_cast<SdkScissorNode*>(mirror.container)->setClipBox(box.size);
   if (kind == 2 && mirror.stencil) {
     mirror.stencil->clear();
     sdk::drawRoundedRect(mirror.stencil, box, radius, corners, gx::Color4F(1, 1, 1, 1));

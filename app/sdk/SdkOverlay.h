@@ -80,6 +80,7 @@ class SdkOverlay : public gx::Node, public gx::HostTextResponder, public gx::IME
   void setMarkedText(const std::string& utf8) override;
   void deleteBackward() override;
   void insertReturn() override;
+  void paste(const std::string& utf8) override;
   bool resignFirstResponder() override;
 
  private:

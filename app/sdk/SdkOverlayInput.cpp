@@ -201,6 +201,10 @@ void SdkOverlay::deleteBackward() {
   if (vx::kit::UiHost::installed()) vx::kit::UiHost::get().deleteBackward();
 }
 
+void SdkOverlay::paste(const std::string& utf8) {
+  if (vx::kit::UiHost::installed()) vx::kit::UiHost::get().paste(utf8);
+}
+
 void SdkOverlay::insertReturn() {
   if (vx::kit::UiHost::installed()) vx::kit::UiHost::get().pressReturn();
 }

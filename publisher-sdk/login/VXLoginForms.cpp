@@ -80,6 +80,8 @@ std::shared_ptr<VXPhoneLoginView> VXPhoneLoginView::fromNib() {
   view->buildForm("phoneF", "请输入手机号", "codeF", "请输入验证码", false);
   view->phoneF = view->first_;
   view->codeF = view->second_;
+  view->phoneF->setKeyboardType(kit::KeyboardType::kPhonePad);
+  view->codeF->setKeyboardType(kit::KeyboardType::kNumberPad);
   VXPhoneLoginView* self = view.get();
   // The code field leaves the code button its room.
   view->codeF->setWidth(160);

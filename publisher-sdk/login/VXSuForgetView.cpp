@@ -32,6 +32,8 @@ std::shared_ptr<VXSuForgetView> VXSuForgetView::fromNib() {
   view->numF = loginNibField(*view, "numF", kit::Rect(20, 50, 260, 40), "请输入手机号", false);
   view->codeF = loginNibField(*view, "codeF", kit::Rect(20, 100, 160, 40), "请输入验证码", false);
   view->pwdF = loginNibField(*view, "pwdF", kit::Rect(20, 150, 225, 40), "请输入新密码", true);
+  view->numF->setKeyboardType(kit::KeyboardType::kPhonePad);
+  view->codeF->setKeyboardType(kit::KeyboardType::kNumberPad);
   for (kit::TextField* field : {view->numF.get(), view->codeF.get(), view->pwdF.get()}) {
     field->delegate.shouldReturn = [self](kit::TextField& f) { return self->textFieldShouldReturn(f); };
   }

@@ -70,6 +70,7 @@ void VXSuPtbVC::loadView() {
     button->layer().cornerRadius = 5;
   }
   priceF = loginNibField(root, "priceF", kit::Rect(left, top + 150, 330, 40), "请输入金额", false);
+  priceF->setKeyboardType(kit::KeyboardType::kDecimalPad);
   // Each choice's card picture lies behind its button.
   alipayIcon = std::make_shared<kit::ImageView>(kit::Rect(right, top, rightWidth, 40));
   wxIcon = std::make_shared<kit::ImageView>(kit::Rect(right, top + 50, rightWidth, 40));

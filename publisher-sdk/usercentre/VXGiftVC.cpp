@@ -116,10 +116,8 @@ void VXGiftVC::loadView() {
   scrollView->addSubview(giftView);
   tableView = std::make_shared<kit::TableView>(kit::Rect(0, 0, 345, 0));
   tableView->setAccessibilityIdentifier("tableView");
-  // As tall as its rows: the page scrolls, never the table, and the page's
-  // edge is what cuts the card off (a clip of its own would undo the page's).
+  // As tall as its rows: the page scrolls, never the table.
   tableView->setScrollEnabled(false);
-  tableView->setClipsToBounds(false);
   giftView->addSubview(tableView);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "publisher-sdk/platform/Host.h"
+#include "publisher-sdk/platform/MainQueue.h"
 #include "publisher-sdk/platform/NotificationCenter.h"
 #include "publisher-sdk/platform/kit/Animation.h"
 #include "publisher-sdk/platform/kit/Button.h"
@@ -252,7 +253,7 @@ void VXInputView::changeKeyboardTo(unsigned mode) {
   if (mode == keyboardType_) return;
   if (mode == kEmojiKeyboard) {
     emojiBtn().setImage(sdkImageNamed("vx_tab_emoji1.png"));
-    stickerKeyboard();
+    stickerKeyboard().setHeight(stickerKeyboardHeight());
     textView().setInputView(stickerKeyboard_);
     textView().reloadInputViews();
   } else if (mode == kSystemKeyboard) {
@@ -281,6 +282,31 @@ void VXInputView::placeFrame(kit::Rect frame) {
   bottomBGView().setFrame(kit::Rect(0, frame.maxY(), width(), screenHeight - frame.maxY()));
   // Nothing else lays the bar out: its field and buttons follow its frame now.
   layoutIfNeeded();
+  if (delegate.didMove) {
+    auto keep = weak_from_this().lock();  // the screen may drop the bar
+    delegate.didMove(*this);
+  }
+}
+
+double VXInputView::rideTop(double h) const { return rideTopOn(keyboardHeight_, h); }
+
+double VXInputView::rideTopOn(double keyboard, double h) const {
+  const kit::View* parent = superview();
+  if (!parent) return y();
+  const kit::DeviceProfile& profile = inputViewProfile();
+  const double e = parent->height() == profile.screenPoints.height ? 0 : profile.tabBarAllowance();
+  return topInsideSuperview(parent->height() - keyboard - h + e, h);
+}
+
+double VXInputView::stickerKeyboardHeight() {
+  const double fitting = stickerKeyboard().fittingHeight();
+  const kit::View* parent = superview();
+  if (!parent) return fitting;
+  const double h = heightThatFits();
+  const double barBottom = parent->convertToScreen({0, rideTopOn(fitting, h) + h}).y;
+  const double room = inputViewProfile().screenPoints.height - barBottom;
+  // Three rows of keys and the bottom strip at the least (a board set lower keeps its own).
+  return std::clamp(room, std::min(fitting, kit::StickerKeyboard::kBottomStrip + 72), fitting);
 }
 
 void VXInputView::setFrameAnimated(kit::Rect frame, bool animated) {
@@ -304,11 +330,21 @@ void VXInputView::keyboardWillShow(const Notification& note) {
     parent->insertSubview(fill, index);
   }
   const double duration = inputViewPayloadNumber(note, "duration");
-  const double keyboard = inputViewPayloadNumber(note, "height");
+  keyboardHeight_ = inputViewPayloadNumber(note, "height");
+  // The screen changed under the sticker keyboard: it fits itself again below
+  // the bar once every observer has heard this height (its reload tells the new one).
+  if (keyboardType_ == kEmojiKeyboard && stickerKeyboard_ && isEditingText() &&
+      std::abs(stickerKeyboard_->height() - stickerKeyboardHeight()) > 1e-6 && Host::installed()) {
+    std::weak_ptr<kit::View> weak = weak_from_this();
+    Host::get().mainQueue().post([weak] {
+      auto self = std::static_pointer_cast<VXInputView>(weak.lock());
+      if (!self || self->keyboardType_ != kEmojiKeyboard || !self->isEditingText()) return;
+      self->stickerKeyboard().setHeight(self->stickerKeyboardHeight());
+      self->textView().reloadInputViews();
+    });
+  }
   const double h = heightThatFits();
-  const kit::DeviceProfile& profile = inputViewProfile();
-  const double e = parent->height() == profile.screenPoints.height ? 0 : profile.tabBarAllowance();
-  const kit::Rect target(x(), topInsideSuperview(parent->height() - keyboard - h + e, h), width(), h);
+  const kit::Rect target(x(), rideTop(h), width(), h);
   if (duration > 0 && kit::UiHost::installed()) kit::animate(duration, [this, target] { placeFrame(target); });
   else placeFrame(target);
 }
@@ -317,6 +353,7 @@ void VXInputView::keyboardWillHide(const Notification& note) {
   kit::View* parent = superview();
   if (!parent) return;
   if (bottomBGView_ && bottomBGView_->superview()) bottomBGView_->removeFromSuperview();
+  keyboardHeight_ = 0;
   const double h = heightThatFits();
   const kit::Rect target(x(), parent->height() - h - superviewBottomInset(), width(), h);
   const double duration = inputViewPayloadNumber(note, "duration");

@@ -20,12 +20,15 @@ class TextView;
 class VXInputView;
 
 // What the comment bar tells its screen; unset entries are skipped, and editing
-// may begin when `shouldBeginEditing` is unset.
+// may begin when `shouldBeginEditing` is unset. `didMove` follows every new
+// frame of the bar (the keyboard, its text, a resize or the end of editing
+// moved it), so the screen sizes what lies above it to its real place.
 struct VXInputViewDelegate {
   std::function<bool(VXInputView&)> shouldBeginEditing;
   std::function<void(VXInputView&)> didEndEditing;
   std::function<void(VXInputView&)> didChange;
   std::function<void(VXInputView&)> didClickSendButton;
+  std::function<void(VXInputView&)> didMove;
 };
 
 // The comment bar: one to four growing lines riding on the keyboard, an emoji
@@ -71,6 +74,12 @@ class VXInputView : public kit::View {
 
   // Places the bar and the white fill below it.
   void placeFrame(kit::Rect frame);
+  // The top of a bar `h` high riding on the keyboard in its super view as it
+  // is now (the keyboard's height last told): where it sits while editing.
+  double rideTop(double h) const;
+  // The sticker keyboard's height: its own, or what is left below the bar on
+  // a page too short for the bar to ride on it (the board never covers the bar).
+  double stickerKeyboardHeight();
   void setFrameAnimated(kit::Rect frame, bool animated);
 
   void keyboardWillShow(const Notification& note);
@@ -97,6 +106,8 @@ class VXInputView : public kit::View {
   double superviewBottomInset() const;
   // `top` moved so a bar `h` high lies inside its super view.
   double topInsideSuperview(double top, double h) const;
+  // The top of a bar `h` high riding on a keyboard `keyboard` high.
+  double rideTopOn(double keyboard, double h) const;
 
   std::shared_ptr<kit::TextView> textView_;
   std::shared_ptr<kit::EnlargedTouchButton> emojiBtn_;
@@ -111,6 +122,7 @@ class VXInputView : public kit::View {
   // A start of text known to wrap past four lines at that width.
   std::string overflowPrefix_;
   double overflowWidth_ = -1;
+  double keyboardHeight_ = 0;  // the keyboard's, as last told
   std::uint64_t showToken_ = 0;
   std::uint64_t hideToken_ = 0;
 };

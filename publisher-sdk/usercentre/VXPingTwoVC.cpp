@@ -50,9 +50,14 @@ void VXPingTwoVC::layoutPage() {
   const double w = view().width();
   const double h = inputView().heightThatFits();
   const double gap = isHomeIndicatorDevice() ? 34 : 0;
-  // While the player types the bar stays over the keyboard: only its width follows.
-  const double barY = inputView_->isEditingText() ? inputView_->y() : view().height() - h - gap;
+  // While the player types the bar rides on the keyboard as the page is now;
+  // what lies above it ends at its top. Placing the bar lays the page out
+  // again (its didMove): once is enough.
+  if (layingOut_) return;
+  layingOut_ = true;
+  const double barY = inputView_->isEditingText() ? inputView_->rideTop(h) : view().height() - h - gap;
   inputView_->placeFrame(kit::Rect(0, barY, w, h));
+  layingOut_ = false;
   const double top = navigationBarAllowance();
   tableView().setFrame(kit::Rect(0, top, w, inputView_->y() - top));
   // The comment's head wraps its text at the new width.
@@ -87,6 +92,10 @@ std::shared_ptr<kit::TableViewCell> VXPingTwoVC::cellForRow(const kit::IndexPath
 VXInputView& VXPingTwoVC::inputView() {
   if (!inputView_) {
     inputView_ = makeCommentInputBar([this](const std::string& text) { doCommitWithText(text); });
+    std::weak_ptr<kit::ViewController> weak = weak_from_this();
+    inputView_->delegate.didMove = [this, weak](VXInputView&) {
+      if (!weak.expired() && isViewReady()) layoutPage();
+    };
   }
   return *inputView_;
 }

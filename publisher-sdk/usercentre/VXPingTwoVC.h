@@ -47,6 +47,7 @@ class VXPingTwoVC : public VXRefreshViewController {
 
   std::vector<std::shared_ptr<VXPingModel>> models_;
   std::shared_ptr<VXInputView> inputView_;
+  bool layingOut_ = false;  // placing the bar lays the page out again
   std::shared_ptr<VXPingTwoHead> headView_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

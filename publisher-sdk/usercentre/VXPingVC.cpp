@@ -93,9 +93,14 @@ void VXPingVC::viewDidAppear(bool animated) {
 void VXPingVC::layoutPage() {
   const double w = view().width();
   const double h = inputView().heightThatFits();
-  // While the player types the bar stays over the keyboard: only its width follows.
-  const double barY = inputView_->isEditingText() ? inputView_->y() : view().height() - h;
+  // While the player types the bar rides on the keyboard as the page is now;
+  // what lies above it ends at its top. Placing the bar lays the page out
+  // again (its didMove): once is enough.
+  if (layingOut_) return;
+  layingOut_ = true;
+  const double barY = inputView_->isEditingText() ? inputView_->rideTop(h) : view().height() - h;
   inputView_->placeFrame(kit::Rect(0, barY, w, h));
+  layingOut_ = false;
   picView().setFrame(kit::Rect(0, 0, w, 44));
   topView().setFrame(kit::Rect(0, picView_->bottom() + 10, w, 30));
   const double listTop = topView_->bottom();
@@ -216,6 +221,10 @@ void VXPingVC::goToRoleVC() { pushCommentWebPage(this, kCommentRulesTitle, kComm
 VXInputView& VXPingVC::inputView() {
   if (!inputView_) {
     inputView_ = makeCommentInputBar([this](const std::string& text) { doCommitWithText(text); });
+    std::weak_ptr<kit::ViewController> weak = weak_from_this();
+    inputView_->delegate.didMove = [this, weak](VXInputView&) {
+      if (!weak.expired() && isViewReady()) layoutPage();
+    };
   }
   return *inputView_;
 }

@@ -88,6 +88,7 @@ class VXPingVC : public VXRefreshViewController {
   bool compactRows_ = false;
   std::vector<std::shared_ptr<VXPingModel>> models_;
   std::shared_ptr<VXInputView> inputView_;
+  bool layingOut_ = false;  // placing the bar lays the page out again
   std::shared_ptr<kit::ImageView> picView_;
   std::shared_ptr<kit::View> topView_;
   std::shared_ptr<kit::DropdownMenu> menu_;

@@ -62,6 +62,8 @@ std::shared_ptr<VXSuBangView> VXSuBangView::fromNib() {
   loginNibLabel(*view, "titleL", kit::Rect(20, 10, 200, 30), "绑定手机")->setFont(kit::Font::bold(17));
   view->numF = loginNibField(*view, "numF", kit::Rect(20, 60, 260, 40), "请输入手机号", false);
   view->codeF = loginNibField(*view, "codeF", kit::Rect(20, 110, 160, 40), "请输入验证码", false);
+  view->numF->setKeyboardType(kit::KeyboardType::kPhonePad);
+  view->codeF->setKeyboardType(kit::KeyboardType::kNumberPad);
   for (kit::TextField* field : {view->numF.get(), view->codeF.get()}) {
     field->delegate.shouldReturn = [self](kit::TextField& f) { return self->textFieldShouldReturn(f); };
   }
@@ -123,6 +125,7 @@ std::shared_ptr<VXSuJieView> VXSuJieView::fromNib() {
   VXSuJieView* self = view.get();
   loginNibLabel(*view, "titleL", kit::Rect(20, 10, 200, 30), "解绑手机")->setFont(kit::Font::bold(17));
   view->codeF = loginNibField(*view, "codeF", kit::Rect(20, 60, 160, 40), "请输入验证码", false);
+  view->codeF->setKeyboardType(kit::KeyboardType::kNumberPad);
   view->codeF->delegate.shouldReturn = [self](kit::TextField& f) { return self->textFieldShouldReturn(f); };
   view->codeBtn = loginNibCodeButton(*view, "doGetCode:", kit::Rect(190, 60, 90, 40),
                                      [self](kit::Button& b) { self->doGetCode(b); });

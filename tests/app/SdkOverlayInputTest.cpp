@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "SdkOverlayTestSupport.h"
 #include "base/EventDispatcher.h"
 #include "base/EventListenerTouch.h"
@@ -9,6 +12,7 @@
 #include "platform/host/NativeGLView.h"
 #include "publisher-sdk/platform/kit/Button.h"
 #include "publisher-sdk/platform/kit/TextField.h"
+#include "publisher-sdk/platform/kit/TextView.h"
 
 namespace vx::test {
 namespace {
@@ -117,6 +121,73 @@ TEST_F(SdkOverlayInputTest, TypingAndCompositionReachTheFirstResponder) {
 
 // Tapping from one field to the next moves the caret: the field that lost the
 // focus is drawn again without it, whatever else changed on the screen.
+// A field typed past its width scrolls: its caret stays at its right edge
+// with the last characters before it, each key shows at once, and back at a
+// short text it shows from its start again. A text view's caret is at the end
+// of the line it is on, and a text past its height scrolls to that line.
+TEST_F(SdkOverlayInputTest, FieldsFollowTheirCaret) {
+  auto field = std::make_shared<kit::TextField>(Rect(2, 2, 28, 10));
+  field->setFont(kit::Font::system(8));
+  field->setTextColor(kit::Color::white());
+  window()->addSubview(field);
+  // The caret's pixels in the area: the box they span (none: width < 0).
+  auto caretIn = [&](Rect area) {
+    double x0 = 1e9, y0 = 1e9, x1 = -1, y1 = -1;
+    for (double x = area.minX() + 0.25; x < area.maxX(); x += 0.5)
+      for (double y = area.minY() + 0.25; y < area.maxY(); y += 0.5)
+        if (sdkNear(at(x, y), 0, 122, 255, 40)) {
+          x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+  };
+  auto inkColumns = [&](Rect area) {
+    std::vector<bool> ink;
+    for (double x = area.minX() + 0.25; x < area.maxX(); x += 0.5) {
+      bool any = false;
+      for (double y = area.minY() + 0.25; y < area.maxY(); y += 0.5) any = any || at(x, y).r > 100;
+      ink.push_back(any);
+    }
+    return ink;
+  };
+  const Rect box(2, 2, 28, 10);
+  draw();
+  tapAt(10, 6);
+  ASSERT_TRUE(field->isFirstResponder());
+  for (int i = 0; i < 20; ++i) overlay->insertText(i % 2 ? "1" : "W");
+  draw();
+  Rect caret = caretIn(box);
+  ASSERT_GE(caret.size.width, 0) << "a caret";
+  EXPECT_GT(caret.minX(), 27) << "at the right edge";
+  const std::vector<bool> longInk = inkColumns(Rect(20, 2, 7, 10));
+  EXPECT_GT(std::count(longInk.begin(), longInk.end(), true), 2) << "the last characters before it";
+  overlay->deleteBackward();
+  draw();
+  EXPECT_NE(inkColumns(Rect(20, 2, 7, 10)), longInk) << "a Backspace shows at once";
+  for (int i = 0; i < 17; ++i) overlay->deleteBackward();
+  draw();
+  caret = caretIn(box);
+  ASSERT_GE(caret.size.width, 0);
+  EXPECT_LT(caret.minX(), 20) << "a short text again: the caret right after it";
+  field->resignFirstResponder();
+
+  auto text = std::make_shared<kit::TextView>(Rect(2, 14, 28, 12));
+  text->setFont(kit::Font::system(8));
+  text->setTextContainerInset(kit::EdgeInsets{});
+  window()->addSubview(text);
+  ASSERT_TRUE(text->becomeFirstResponder());
+  overlay->insertText("WWW");  // two on the first line, one on the second
+  draw();
+  caret = caretIn(Rect(2, 14, 28, 12));
+  ASSERT_GE(caret.size.width, 0);
+  EXPECT_GT(caret.minY(), 15) << "on the second line, scrolled to";
+  EXPECT_LT(caret.minX(), 18) << "after its one letter";
+  overlay->insertText("\n1\n2\n3");
+  draw();
+  caret = caretIn(Rect(2, 14, 28, 12));
+  ASSERT_GE(caret.size.width, 0) << "scrolled to the caret's line";
+  EXPECT_LT(caret.minX(), 13) << "after the 3 at the start of the last line";
+}
+
 TEST_F(SdkOverlayInputTest, OnlyTheFocusedFieldShowsACaret) {
   std::shared_ptr<kit::TextField> fields[2];
   for (int i = 0; i < 2; ++i) {

@@ -73,6 +73,36 @@ TEST_F(SdkOverlayPixelTest, ClipsAndHalfAlpha) {
   EXPECT_TRUE(sdkNear(at(4, 28), 128, 128, 128)) << "alpha 0.5 over white";
 }
 
+// A clip inside a clip shows what lies inside both; what draws after the inner
+// one (its sibling, a rounded clip, the outer view's later subviews) is still
+// cut by the outer one; a turned clip cuts to what its box covers.
+TEST_F(SdkOverlayPixelTest, NestedClipsMeetAndTheOuterClipHoldsAfterAnInnerOne) {
+  auto outer = overlayBox(*window(), Rect(0, 0, 16, 16), kit::Color::clear());
+  outer->setClipsToBounds(true);
+  auto inner = overlayBox(*outer, Rect(4, 4, 24, 8), kit::Color::clear());
+  inner->setClipsToBounds(true);
+  overlayBox(*inner, Rect(0, 0, 24, 24), {0, 0, 1, 1});
+  overlayBox(*outer, Rect(8, 12, 24, 12), {1, 0, 0, 1});
+  auto rounded = overlayBox(*outer, Rect(12, 0, 16, 4), kit::Color::clear());
+  rounded->setClipsToBounds(true);
+  rounded->layer().cornerRadius = 1;
+  overlayBox(*rounded, Rect(0, 0, 16, 4), {0, 1, 0, 1});
+  // A second clipping view beside the first, after it.
+  auto beside = overlayBox(*window(), Rect(20, 20, 8, 8), kit::Color::clear());
+  beside->setClipsToBounds(true);
+  overlayBox(*beside, Rect(-4, -4, 16, 16), {1, 1, 0, 1});
+  draw(gx::Color4F(1, 1, 1, 1));
+  EXPECT_TRUE(sdkNear(at(8, 8), 0, 0, 255)) << "inside both clips";
+  EXPECT_TRUE(sdkNear(at(8, 13), 255, 0, 0)) << "below the inner clip, the outer's later subview";
+  EXPECT_TRUE(sdkNear(at(20, 8), 255, 255, 255)) << "the inner clip's content past the outer clip";
+  EXPECT_TRUE(sdkNear(at(20, 14), 255, 255, 255)) << "the later subview past the outer clip";
+  EXPECT_TRUE(sdkNear(at(14, 2), 0, 255, 0)) << "inside the rounded clip and the outer one";
+  EXPECT_TRUE(sdkNear(at(20, 2), 255, 255, 255)) << "the rounded clip's content past the outer clip";
+  EXPECT_TRUE(sdkNear(at(24, 24), 255, 255, 0)) << "the clip beside";
+  EXPECT_TRUE(sdkNear(at(18, 24), 255, 255, 255)) << "cut by its own box only";
+  EXPECT_TRUE(sdkNear(at(29, 24), 255, 255, 255));
+}
+
 TEST_F(SdkOverlayPixelTest, ImagesAndLabelsStayInTheirBoxes) {
   auto image = std::make_shared<kit::Image>();
   image->path = writePng("red.png", 4, 4, {255, 0, 0, 255});
@@ -166,6 +196,31 @@ TEST_F(SdkOverlayPixelTest, AToastHalfwayThroughItsFadeIsHalfDrawn) {
   clock->advance(1.1);
   draw(gx::Color4F(1, 1, 1, 1));
   EXPECT_TRUE(sdkNear(at(centre.x, centre.y), 255, 255, 255)) << "gone after the fade";
+}
+
+// A screen of 128 points at scale 1: room for a toast.
+class SdkOverlayToastTest : public SdkOverlayPixelTest {
+ protected:
+  SdkOverlayToastTest() : SdkOverlayPixelTest(128, 128, {128, 128}, 1) {}
+};
+
+// A toast whose view is resized while it shows is placed again at once: what
+// the fade does not move is drawn where the layout puts it.
+TEST_F(SdkOverlayToastTest, AToastFollowsItsViewResizedWhileItFades) {
+  kit::UiHost::get().setMeasurer(std::make_unique<kit::FreeTypeMeasurer>(kit::FontFaces::open("", "")));
+  auto page = overlayBox(*window(), Rect(0, 0, 128, 64), kit::Color::clear());
+  auto toast = ZQTMessage::showMessage(std::string("好"), page.get());
+  ASSERT_TRUE(toast);
+  const kit::Rect before = toast->frame();
+  draw(gx::Color4F(1, 1, 1, 1));
+  clock->advance(0.1);
+  page->setFrame(Rect(0, 0, 128, 128));
+  const kit::Rect now = toast->frame();
+  ASSERT_GT(now.origin.y, before.maxY()) << "laid out again, lower";
+  draw(gx::Color4F(1, 1, 1, 1));
+  // In the box, clear of its text and its rounded corners.
+  EXPECT_TRUE(sdkNear(at(now.origin.x + 3, now.midY()), 0, 0, 0, 40)) << "drawn at its new place";
+  EXPECT_TRUE(sdkNear(at(before.origin.x + 3, before.midY()), 255, 255, 255)) << "not at the old one";
 }
 
 TEST_F(SdkOverlayPixelTest, ButtonsDrawTheImageOfTheirStateWhereTheyPlaceIt) {

@@ -138,6 +138,52 @@ TEST_F(KitInputTest, ShouldChangeFalseLeavesTheTextAndReturnReachesShouldReturn)
   EXPECT_EQ(phone->text(), "19");
 }
 
+// A paste is what the field's keyboard could type of the text, on one line,
+// asked as one change: a phone field takes the digits, a length limit refuses
+// it whole, a secure field takes it, a text view keeps its lines.
+TEST_F(KitInputTest, APasteIsWhatTheKeyboardCouldTypeAskedAsOneChange) {
+  auto form = add(game(), Rect(0, 0, 300, 300));
+  auto phone = add<kit::TextField>(*form, Rect(10, 10, 200, 30));
+  phone->setKeyboardType(kit::KeyboardType::kPhonePad);
+  auto amount = add<kit::TextField>(*form, Rect(10, 50, 200, 30));
+  amount->setKeyboardType(kit::KeyboardType::kDecimalPad);
+  auto code = add<kit::TextField>(*form, Rect(10, 90, 200, 30));
+  std::vector<std::string> asked;
+  code->delegate.shouldChangeCharacters = [&](kit::TextField& f, kit::TextRange r, const std::string& s) {
+    asked.push_back(s);
+    return kit::utf8Length(f.text()) - r.length + kit::utf8Length(s) <= 6;
+  };
+  auto pwd = add<kit::TextField>(*form, Rect(10, 130, 200, 30));
+  pwd->setSecureTextEntry(true);
+  auto comment = add<kit::TextView>(*form, Rect(10, 170, 200, 60));
+  struct Case {
+    std::shared_ptr<kit::View> into;
+    std::string pasted, before, after;
+  } cases[] = {
+      {phone, "+86 138-0013\n8000 号", "1", "18613800138000"},
+      {amount, "¥12.50 元", "", "12.50"},
+      {code, "ABC\r\nDE", "", "ABC DE"},
+      {code, "FGH", "ABC DE", "ABC DE"},  // seven: refused whole
+      {pwd, "pw 123456", "", "pw 123456"},
+      {comment, "一\n二", "x", "x一\n二"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pasted);
+    ASSERT_TRUE(c.into->becomeFirstResponder());
+    if (auto* field = dynamic_cast<kit::TextField*>(c.into.get())) {
+      if (!c.before.empty() && field->text().empty()) field->setText(c.before);
+      ui().paste(c.pasted);
+      EXPECT_EQ(field->text(), c.after);
+    } else if (auto* view = dynamic_cast<kit::TextView*>(c.into.get())) {
+      view->setText(c.before);
+      ui().paste(c.pasted);
+      EXPECT_EQ(view->text(), c.after);
+    }
+  }
+  EXPECT_EQ(asked, (std::vector<std::string>{"ABC DE", "FGH"}));
+  EXPECT_EQ(kit::utf8Length(pwd->displayedText()), 9u) << "dots, as typed";
+}
+
 TEST_F(KitInputTest, FirstResponderShowsTheKeyboardOnceAndEndingEditingHidesIt) {
   auto form = add(game(), Rect(0, 0, 300, 200));
   auto name = add<kit::TextField>(*form, Rect(10, 10, 200, 30));

@@ -8,6 +8,11 @@
 #include "base/EventDispatcher.h"
 #include "base/EventListenerTouch.h"
 #include "base/Touch.h"
+#include "platform/TextBitmapSource.h"
+#include "platform/host/Clipboard.h"
+#include "scene/ClippingNode.h"
+#include "ui/Label.h"
+#include "ui/platform/EditBoxImplLinux.h"
 #include "scene/Camera.h"
 #include "ui/TextFieldTTF.h"
 
@@ -111,6 +116,110 @@ TEST_F(EditBoxKeyboardTest, WindowTypingGoesToTheFirstResponderView) {
   EXPECT_FALSE(shown->isVisible());
   EXPECT_FALSE(host->isKeyboardOpen());
   EXPECT_STREQ(b->getText(), "ok");
+}
+
+// Ctrl+V brings the clipboard's text to the box being edited as its input mode
+// lets it in, within its length limit; without an open box nothing happens.
+TEST_F(EditBoxKeyboardTest, APasteTakesWhatTheInputModeTypesWithinTheLimit) {
+  struct Case {
+    ui::EditBox::InputMode mode;
+    int maxLength;
+    std::string clipboard;
+    std::u16string after;
+  } cases[] = {
+      {ui::EditBox::InputMode::PHONE_NUMBER, -1, "+86 138-0013-8000", u"8613800138000"},
+      {ui::EditBox::InputMode::NUMERIC, -1, "￥12.5 元", u"12.5"},
+      {ui::EditBox::InputMode::DECIMAL, -1, "3.14abc", u"3.14"},
+      {ui::EditBox::InputMode::SINGLE_LINE, -1, "one\r\ntwo\nthree", u"one two three"},
+      {ui::EditBox::InputMode::EMAIL_ADDRESS, -1, "a@b.c", u"a@b.c"},
+      {ui::EditBox::InputMode::ANY, -1, "one\ntwo", u"one\ntwo"},
+      {ui::EditBox::InputMode::SINGLE_LINE, 4, "abcdef", u""},
+      {ui::EditBox::InputMode::SINGLE_LINE, 4, "abcd", u"abcd"},
+  };
+  host->paste();  // no box open: nothing to paste into
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clipboard);
+    ui::EditBox* b = box(Vec2(100, 200));
+    b->setInputMode(c.mode);
+    b->setMaxLength(c.maxLength);
+    b->openKeyboard();
+    gx::host::setClipboardText(c.clipboard);
+    host->paste();
+    EXPECT_EQ(view(b)->ccui_text(), c.after);
+    b->closeKeyboard();
+    scene->removeChild(b);
+  }
+  // A password box takes a paste too.
+  ui::EditBox* secret = box(Vec2(100, 200));
+  secret->setInputMode(ui::EditBox::InputMode::SINGLE_LINE);
+  secret->setInputFlag(ui::EditBox::InputFlag::PASSWORD);
+  secret->openKeyboard();
+  gx::host::setClipboardText("pw123");
+  host->paste();
+  EXPECT_EQ(view(secret)->ccui_text(), u"pw123");
+}
+
+// While editing, the box's text stays inside the box: one line shows its end,
+// several lines wrap at the box's width and show the last.
+TEST_F(EditBoxKeyboardTest, TheEditedTextStaysInsideTheBox) {
+  // The label measures what it renders.
+  struct Renderer {
+    Renderer() { installHostTextRenderer(); }
+    ~Renderer() { setTextBitmapRenderer(nullptr); }
+  } renderer;
+  struct Case {
+    ui::EditBox::InputMode mode;
+    std::string typed;
+  } cases[] = {
+      {ui::EditBox::InputMode::SINGLE_LINE, std::string(98, 'w')},
+      {ui::EditBox::InputMode::PHONE_NUMBER, std::string(60, '8')},
+      {ui::EditBox::InputMode::ANY, "one\ntwo\nthree\nfour\nfive\nsix"},
+      {ui::EditBox::InputMode::ANY, std::string(200, 'x')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ui::EditBox* b = box(Vec2(100, 200), Size(420, 50));
+    b->setInputMode(c.mode);
+    b->openKeyboard();
+    host->textInput(c.typed.c_str());
+    Label* shown = impl(b)->getNativeTextLabel();
+    ASSERT_NE(shown, nullptr);
+    auto* clip = dynamic_cast<ClippingNode*>(shown->getParent());
+    ASSERT_NE(clip, nullptr) << "cut to the box";
+    EXPECT_EQ(clip->getParent(), b);
+    const Rect text = shown->getBoundingBox();
+    const bool multiLine = c.mode == ui::EditBox::InputMode::ANY;
+    if (multiLine) {
+      EXPECT_LE(text.size.width, 410 + 0.5f) << "wrapped at the box's width";
+      EXPECT_GT(text.size.height, 50);
+      EXPECT_NEAR(text.getMinY(), 5, 0.5f) << "the last line at the box's bottom";
+    } else {
+      EXPECT_GT(text.size.width, 420);
+      EXPECT_LT(text.size.height, 50) << "one line";
+      EXPECT_NEAR(text.getMaxX(), 415, 0.5f) << "its end at the box's right";
+    }
+    b->closeKeyboard();
+    EXPECT_FALSE(clip->isVisible());
+    scene->removeChild(b);
+  }
+}
+
+// A resized window moves the box on screen though its own transform stays:
+// the native view follows, so a touch where the box was is the game's again.
+TEST_F(EditBoxKeyboardTest, TheNativeViewFollowsAResizedWindow) {
+  ui::EditBox* b = box(Vec2(100, 200));
+  b->openKeyboard();
+  frame();
+  const Rect before = view(b)->getFrame();
+  host->resized(960, 320);  // twice as wide
+  frame();
+  const Rect after = view(b)->getFrame();
+  EXPECT_FLOAT_EQ(after.origin.x, before.origin.x * 2);
+  EXPECT_FLOAT_EQ(after.size.width, before.size.width * 2);
+  EXPECT_FLOAT_EQ(after.origin.y, before.origin.y);
+  host->resized(480, 320);
+  frame();
+  EXPECT_EQ(view(b)->getFrame(), before);
 }
 
 TEST_F(EditBoxKeyboardTest, TheEngineTextFieldTakesTheTypingBack) {

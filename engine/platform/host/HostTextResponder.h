@@ -16,6 +16,9 @@ class HostTextResponder {
   virtual void setMarkedText(const std::string& utf8) = 0;
   virtual void deleteBackward() = 0;
   virtual void insertReturn() = 0;
+  // The desktop clipboard's text (Ctrl+V), at the caret, under the view's own
+  // rules (its length limit, the characters its keyboard has).
+  virtual void paste(const std::string& utf8) { insertText(utf8); }
   // Gives up the typing (another view takes it); false when refused.
   virtual bool resignFirstResponder() = 0;
   // A native text view or field laid over the game answers where it lies (the

@@ -11,6 +11,7 @@
 #include "base/IMEDispatcher.h"
 #include "base/Log.h"
 #include "platform/GLView.h"
+#include "platform/host/Clipboard.h"
 #include "platform/host/HeapPolicy.h"
 #include "platform/host/HostTextResponder.h"
 
@@ -198,6 +199,21 @@ void NativeGLView::deleteBackward() {
     return;
   }
   IMEDispatcher::sharedDispatcher()->dispatchDeleteBackward();
+}
+
+void NativeGLView::paste() {
+  if (!keyboardOpen_) return;
+  std::string text;
+  if (!host::clipboardText(&text) || text.empty()) return;
+  markedText_.clear();
+  if (textResponder_) {
+    textResponder_->paste(text);
+    return;
+  }
+  // The engine's fields take one line: a line break would end their editing.
+  for (char& c : text)
+    if (c == '\n' || c == '\r') c = ' ';
+  IMEDispatcher::sharedDispatcher()->dispatchInsertText(text.c_str(), text.size());
 }
 
 void NativeGLView::controlKey(int keyCode) {

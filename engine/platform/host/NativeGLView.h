@@ -133,6 +133,8 @@ class NativeGLView {
   void textEditing(const char* utf8);
   void deleteBackward();
   void returnKey();
+  // Ctrl+V: the desktop clipboard's text to the text input that is on.
+  void paste();
   // A key that moves or edits inside the attached text field (EventKeyboard's code).
   void controlKey(int keyCode);
   // A key the engine knows (EventKeyboard's code) went down or up.

@@ -214,6 +214,11 @@ class WindowSurface : public NativeGLView::Surface {
           view.returnKey();
           break;
         }
+        if (event.key.keysym.sym == SDLK_v && (event.key.keysym.mod & KMOD_CTRL) &&
+            !(event.key.keysym.mod & KMOD_ALT) && SDL_IsTextInputActive()) {
+          view.paste();
+          break;
+        }
         if (SDL_IsTextInputActive()) {
           const bool numLock = (event.key.keysym.mod & KMOD_NUM) != 0;
           if (const int control = hostTextControlKeyCode(event.key.keysym.sym, numLock); control != 0) {

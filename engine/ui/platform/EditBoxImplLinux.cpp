@@ -8,6 +8,8 @@
 #include "base/StringUtils.h"
 #include "platform/GLView.h"
 #include "platform/FontDefinition.h"
+#include "scene/ClippingNode.h"
+#include "scene/DrawNode.h"
 #include "ui/Label.h"
 #include "ui/platform/EditBoxTextController.h"
 
@@ -143,6 +145,18 @@ void EditBoxImplLinux::updateNativeFrame(const Rect& rect) {
       Rect(rect.origin.x / scale, rect.origin.y / scale, rect.size.width / scale, rect.size.height / scale));
 }
 
+void EditBoxImplLinux::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
+  if (GLView* view = glViewImplLinux()) {
+    const Rect viewport = view->getViewPortRect();
+    const Rect now(viewport.origin.x, viewport.origin.y, view->getScaleX(), view->getScaleY());
+    if (!now.equals(framedFor_)) {
+      framedFor_ = now;
+      flags |= Node::FLAGS_TRANSFORM_DIRTY;
+    }
+  }
+  EditBoxImplCommon::draw(renderer, transform, flags);
+}
+
 const char* EditBoxImplLinux::getNativeDefaultFontName() {
   defaultFontName_ = systemControl_->getDefaultFontName();
   return defaultFontName_.c_str();
@@ -164,25 +178,47 @@ void EditBoxImplLinux::nativeTextShown() {
   const bool shown = view && !view->isHidden();
   if (!shown) {
     if (nativeTextLabel_) nativeTextLabel_->setVisible(false);
+    if (nativeTextClip_) nativeTextClip_->setVisible(false);
     return;
   }
   if (!nativeTextLabel_) {
+    // A stencil, not a scissor: a box inside a clipping container is cut by both.
+    nativeTextBox_ = DrawNode::create();
+    nativeTextClip_ = nativeTextBox_ ? ClippingNode::create(nativeTextBox_) : nullptr;
     nativeTextLabel_ = Label::create();
-    if (!nativeTextLabel_) return;
+    if (!nativeTextClip_ || !nativeTextLabel_) {
+      nativeTextClip_ = nullptr;
+      nativeTextLabel_ = nullptr;
+      return;
+    }
     nativeTextLabel_->setAnchorPoint(Vec2(0, 1));
-    editBox_->addChild(nativeTextLabel_, kNativeLabelZImplLinux);
+    nativeTextClip_->addChild(nativeTextLabel_);
+    editBox_->addChild(nativeTextClip_, kNativeLabelZImplLinux);
   }
   std::string utf8;
   StringUtils::UTF16ToUTF8(view->ccui_text(), utf8);
   const Size size = editBox_->getContentSize();
   const bool multiLine = view->getKind() == TextInputView::Kind::MultiLine;
+  nativeTextBox_->clear();
+  nativeTextBox_->drawSolidRect(Vec2(0, 0), Vec2(size.width, size.height), Color4F(1, 1, 1, 1));
   nativeTextLabel_->setSystemFontName(label_ ? label_->getSystemFontName() : "Helvetica");
   if (label_) nativeTextLabel_->setSystemFontSize(label_->getSystemFontSize());
   nativeTextLabel_->setTextColor(colText_);
-  nativeTextLabel_->setDimensions(size.width - 10 > 0 ? size.width - 10 : 0, 0);
-  nativeTextLabel_->setPosition(multiLine ? Vec2(5, size.height - 5) : Vec2(5, size.height / 2 + fontSize_ / 2.0f));
+  const float room = std::max(0.0f, size.width - 10);
+  // Several lines wrap at the box's width; one line runs on past it.
+  nativeTextLabel_->setDimensions(multiLine ? room : 0, 0);
   nativeTextLabel_->setString(view->ccui_secureTextEntry() ? passwordMask(utf8) : utf8);
+  const Size text = nativeTextLabel_->getContentSize();
+  if (multiLine) {
+    // The last lines show, where the typing goes on.
+    const float rows = std::max(0.0f, size.height - 10);
+    nativeTextLabel_->setPosition(Vec2(5, size.height - 5 + std::max(0.0f, text.height - rows)));
+  } else {
+    // The end shows, where the typing goes on.
+    nativeTextLabel_->setPosition(Vec2(5 - std::max(0.0f, text.width - room), size.height / 2 + fontSize_ / 2.0f));
+  }
   nativeTextLabel_->setVisible(true);
+  nativeTextClip_->setVisible(true);
 }
 
 }  // namespace ui

@@ -1,7 +1,9 @@
 #pragma once
 // The edit box's implementation on this host: the native hooks over our text
 // view model (EditBoxTextController and its views), plus a label that draws the
-// shown view's text on its frame so a window shows the typing.
+// shown view's text on its frame so a window shows the typing. The label stays
+// inside the box as a native view's text does: one line scrolls sideways to
+// its end, several lines wrap at the box's width and scroll up to the last.
 #include <memory>
 #include <string>
 
@@ -9,6 +11,8 @@
 #include "ui/platform/TextInputView.h"
 
 namespace gx {
+class ClippingNode;
+class DrawNode;
 namespace ui {
 
 class EditBoxTextController;
@@ -38,6 +42,9 @@ class EditBoxImplLinux : public EditBoxImplCommon {
   const char* getNativeDefaultFontName() override;
   void nativeOpenKeyboard() override;
   void nativeCloseKeyboard() override;
+  // Also lays the native frame out again when the window's scale changed (a
+  // resize): the box's own transform has not, but its place on screen has.
+  void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
 
   // The view's text changed: the label over it follows.
   void nativeTextShown();
@@ -49,7 +56,10 @@ class EditBoxImplLinux : public EditBoxImplCommon {
   HostFont makeFont(const char* fontName, int fontSize) const;
 
   std::unique_ptr<EditBoxTextController> systemControl_;
-  Label* nativeTextLabel_ = nullptr;  // a child of the edit box
+  ClippingNode* nativeTextClip_ = nullptr;  // a child of the edit box, cut to its box
+  DrawNode* nativeTextBox_ = nullptr;       // the clip's stencil
+  Label* nativeTextLabel_ = nullptr;        // in the clip
+  Rect framedFor_;  // the window's viewport and scale the native frame was laid out for
   std::string textCopy_;
   std::string defaultFontName_;
 };

@@ -121,6 +121,35 @@ void TextInputView::insertText(const std::string& utf8) {
   }
 }
 
+void TextInputView::paste(const std::string& utf8) {
+  std::u16string units;
+  if (!StringUtils::UTF8ToUTF16(utf8, units)) return;
+  std::u16string typable;
+  bool lineBreak = false;
+  for (char16_t c : units) {
+    const bool digit = c >= u'0' && c <= u'9';
+    if (keyboardType_ == kKeyboardPhonePad) {
+      if (digit) typable.push_back(c);
+      continue;
+    }
+    if (keyboardType_ == kKeyboardDecimalPad) {
+      if (digit || c == u'.') typable.push_back(c);
+      continue;
+    }
+    if (kind_ == Kind::SingleLine && (c == u'\n' || c == u'\r')) {
+      if (!lineBreak) typable.push_back(u' ');  // CR LF is one break
+      lineBreak = true;
+      continue;
+    }
+    lineBreak = false;
+    typable.push_back(c);
+  }
+  if (typable.empty()) return;
+  std::string text;
+  StringUtils::UTF16ToUTF8(typable, text);
+  insertText(text);
+}
+
 void TextInputView::setMarkedText(const std::string& utf8) {
   std::u16string units;
   if (!StringUtils::UTF8ToUTF16(utf8, units)) return;

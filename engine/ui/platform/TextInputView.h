@@ -46,6 +46,8 @@ class TextInputView : public HostTextResponder {
 
   // Platform values recorded on the view.
   static constexpr int kKeyboardDefault = 0;
+  static constexpr int kKeyboardPhonePad = 5;
+  static constexpr int kKeyboardDecimalPad = 8;
   static constexpr int kReturnKeyDefault = 0;
 
   ~TextInputView() override;
@@ -107,7 +109,10 @@ class TextInputView : public HostTextResponder {
   bool hasMarkedText() const { return markedLength_ > 0; }
   void deleteBackward() override;
   void insertReturn() override;
-  void paste(const std::string& utf8) { insertText(utf8); }
+  // What its keyboard could type of the text (a number or phone pad: the
+  // digits; a decimal pad: digits and a point; one line in a single-line
+  // field), as one change the delegate may refuse whole (a length limit).
+  void paste(const std::string& utf8) override;
 
  protected:
   TextInputView(Kind kind, const Rect& frame);

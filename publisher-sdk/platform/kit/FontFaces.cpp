@@ -19,6 +19,8 @@ namespace vx::kit {
 namespace {
 
 constexpr const char* kFallbackFamily = "DejaVu Sans";
+// Faces and symbols the others lack (the sticker keyboard's, a comment's).
+constexpr const char* kSymbolFamily = "Symbola";
 
 bool fontFacesBoldWeight(const Font& font) {
   return font.weight == FontWeight::kBold || font.weight == FontWeight::kSemibold;
@@ -63,7 +65,7 @@ std::string fontFacesFind(const char* family, const char* lang) {
 struct FontFaces::State {
   FT_Library library = nullptr;
   FT_Face bold = nullptr;
-  std::vector<FT_Face> chain;  // regular, the Chinese font, the fallback
+  std::vector<FT_Face> chain;  // regular, the Chinese font, the fallback, the symbols
   std::vector<std::string> files;
   mutable std::mutex mutex;  // FreeType faces are not thread-safe
   mutable std::map<std::pair<FT_Face, char32_t>, double> advances;  // em fractions
@@ -124,7 +126,8 @@ std::shared_ptr<FontFaces> FontFaces::open(const std::string& regularFile, const
   }
   s.bold = s.openFace(boldFile);
   for (const std::string& file :
-       {regularFile, fontFacesFind(nullptr, "zh"), fontFacesFind(kFallbackFamily, nullptr)}) {
+       {regularFile, fontFacesFind(nullptr, "zh"), fontFacesFind(kFallbackFamily, nullptr),
+        fontFacesFind(kSymbolFamily, nullptr)}) {
     if (FT_Face face = s.openFace(file)) s.chain.push_back(face);
   }
   if (s.chain.empty()) logLine("fonts: no font found; text draws nothing");

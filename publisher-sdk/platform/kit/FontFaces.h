@@ -25,7 +25,7 @@ struct GlyphCoverage {
 // The screens' fonts, opened once and shared by the measurer and the
 // rasteriser so that layout and pixels agree. A glyph comes from the first font
 // of the chain that has it: the configured file (or the bold file for bold
-// weights), the system's Chinese font, then DejaVu Sans. Bold weights without a
+// weights), the system's Chinese font, DejaVu Sans, then Symbola (emoji). Bold weights without a
 // bold file are emboldened. Advances are unhinted and scale linearly.
 class FontFaces {
  public:

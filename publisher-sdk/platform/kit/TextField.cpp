@@ -5,6 +5,31 @@
 
 namespace vx::kit {
 
+std::string keyboardTypable(const std::string& text, KeyboardType type, bool multiLine) {
+  std::u32string out;
+  bool lineBreak = false;
+  for (char32_t c : utf8ToCodePoints(text)) {
+    const bool digit = c >= U'0' && c <= U'9';
+    if (type == KeyboardType::kNumberPad || type == KeyboardType::kPhonePad) {
+      if (digit) out.push_back(c);
+      continue;
+    }
+    if (type == KeyboardType::kDecimalPad) {
+      if (digit || c == U'.') out.push_back(c);
+      continue;
+    }
+    if (!multiLine && (c == U'\n' || c == U'\r')) {
+      // A break (CR LF too) is one space.
+      if (!lineBreak) out.push_back(U' ');
+      lineBreak = true;
+      continue;
+    }
+    lineBreak = false;
+    out.push_back(c);
+  }
+  return codePointsToUtf8(out);
+}
+
 std::string TextField::displayedText() const {
   if (!secure_) return text_;
   std::string dots;
@@ -49,6 +74,12 @@ bool TextField::replace(TextRange range, const std::string& text) {
 void TextField::insertText(const std::string& text) {
   marked_.clear();
   replace(TextRange{utf8Length(text_), 0}, text);
+}
+
+void TextField::paste(const std::string& text) {
+  const std::string typable = keyboardTypable(text, keyboardType_, false);
+  if (typable.empty()) return;
+  insertText(typable);
 }
 
 void TextField::deleteBackward() {

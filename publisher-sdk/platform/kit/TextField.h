@@ -49,6 +49,9 @@ class TextField : public Control, public TextInput {
   // Text being composed by an input method, not yet part of the text.
   const std::string& markedText() const { return marked_; }
   bool isEditing() const { return isFirstResponder(); }
+  // The keys its keyboard has: what a paste may bring in.
+  KeyboardType keyboardType() const { return keyboardType_; }
+  void setKeyboardType(KeyboardType type) { keyboardType_ = type; }
 
   TextFieldDelegate delegate;
 
@@ -59,6 +62,9 @@ class TextField : public Control, public TextInput {
   void responderEnded() override;
 
   void insertText(const std::string& text) override;
+  // One line of what the keyboard could type; asked as one change. A secure
+  // field takes it like any other (and never gives its text out).
+  void paste(const std::string& text) override;
   void returnKey() override;
   void deleteBackward() override;
   void setMarkedText(const std::string& text) override;
@@ -78,6 +84,7 @@ class TextField : public Control, public TextInput {
   Color placeholderColor_ = kPlaceholderTextColor;
   TextAlignment alignment_ = TextAlignment::kNatural;
   EdgeInsets textInsets_;
+  KeyboardType keyboardType_ = KeyboardType::kDefault;
 };
 
 }  // namespace vx::kit

@@ -18,11 +18,21 @@ struct TextRange {
   bool operator==(const TextRange& o) const { return location == o.location && length == o.length; }
 };
 
+// The keys a field's keyboard has: a number pad types digits only, a decimal
+// pad digits and a point; the rest type anything.
+enum class KeyboardType { kDefault, kNumberPad, kPhonePad, kDecimalPad };
+
+// `text` as the keyboard lets it into a field: without what its keys cannot
+// type, and on one line (line breaks become spaces) unless `multiLine`.
+std::string keyboardTypable(const std::string& text, KeyboardType type, bool multiLine);
+
 // What the keyboard sends to a first responder that takes text.
 class TextInput {
  public:
   virtual ~TextInput() = default;
   virtual void insertText(const std::string& text) = 0;
+  // The desktop clipboard's text at the caret: what typing it would do, in one change.
+  virtual void paste(const std::string& text) { insertText(text); }
   virtual void returnKey() = 0;
   virtual void deleteBackward() = 0;
   virtual void setMarkedText(const std::string& text) = 0;

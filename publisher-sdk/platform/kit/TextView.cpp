@@ -44,7 +44,7 @@ bool TextView::becomeFirstResponder() {
 void TextView::reloadInputViews() {
   UiHost* host = UiHost::current();
   if (!host || !isFirstResponder()) return;
-  host->reloadKeyboard(inputView_ ? inputView_->height() : host->profile().keyboardHeight);
+  host->reloadKeyboard(inputView_);
 }
 
 bool TextView::resignFirstResponder() {

@@ -63,7 +63,8 @@ class TextView : public ScrollView, public TextInput {
   // A view shown in place of the keyboard (a sticker board); null: the keyboard.
   const std::shared_ptr<View>& inputView() const { return inputView_; }
   void setInputView(std::shared_ptr<View> view) { inputView_ = std::move(view); }
-  // While editing, shows the keyboard for the current input view again.
+  // While editing, puts the current input view on screen in the keyboard's
+  // place (the system keyboard when there is none).
   void reloadInputViews();
 
   TextViewDelegate delegate;

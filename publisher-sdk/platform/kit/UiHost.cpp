@@ -100,6 +100,13 @@ bool UiHost::fitScreenTo(double pixelWidth, double pixelHeight) {
     w->setFrame(profile_.screenBounds());
     w->layoutIfNeeded();
   }
+  // The keyboard stays across the new screen's bottom, and what rides on it
+  // (a comment bar) moves with it at once.
+  if (keyboardShown_) {
+    const std::shared_ptr<Window> keyboard = keyboardWindow();
+    placeInputView(keyboard && !keyboard->subviews().empty() ? keyboard->subviews().front() : nullptr);
+    postKeyboard(true, keyboardHeight_, 0);
+  }
   return true;
 }
 
@@ -156,27 +163,70 @@ void UiHost::setFirstResponder(View* view) {
   // redraws only what changed.
   if (keep) keep->noteChanged();
   if (view) view->noteChanged();
+  // A new first responder starts on the system keyboard; its input view comes
+  // with its reload.
+  placeInputView(nullptr);
   if (before) before->responderEnded();
   View* now = firstResponder();
   bool wantKeyboard = now && now->isTextInput();
   if (wantKeyboard != keyboardShown_) postKeyboard(wantKeyboard);
 }
 
-void UiHost::reloadKeyboard(double height) {
-  if (keyboardShown_) postKeyboard(true, height);
+void UiHost::reloadKeyboard(const std::shared_ptr<View>& inputView) {
+  if (!keyboardShown_) return;
+  placeInputView(inputView);
+  postKeyboard(true, inputView ? inputView->height() : profile_.keyboardHeight);
 }
 
-void UiHost::postKeyboard(bool show, double height) {
+std::shared_ptr<Window> UiHost::keyboardWindow() const {
+  return keyboardWindow_ && !keyboardWindow_->isHidden() ? keyboardWindow_ : nullptr;
+}
+
+void UiHost::placeInputView(const std::shared_ptr<View>& inputView) {
+  if (!inputView) {
+    if (!keyboardWindow_) return;
+    keyboardWindow_->View::setHidden(true);
+    for (const auto& v : std::vector<std::shared_ptr<View>>(keyboardWindow_->subviews())) v->removeFromSuperview();
+    return;
+  }
+  if (!keyboardWindow_) {
+    // Never registered as shown: the host draws and hits it apart from the app's windows.
+    keyboardWindow_ = std::make_shared<Window>(Rect(0, 0, 1, 1));
+    keyboardWindow_->setBackgroundColor(Color::clear());
+  }
+  const double h = inputView->height();
+  const Size screen = profile_.screenPoints;
+  keyboardWindow_->setFrame(Rect(0, screen.height - h, screen.width, h));
+  if (inputView->superview() != keyboardWindow_.get()) {
+    for (const auto& v : std::vector<std::shared_ptr<View>>(keyboardWindow_->subviews())) v->removeFromSuperview();
+    keyboardWindow_->addSubview(inputView);
+  }
+  inputView->setFrame(Rect(0, 0, screen.width, h));
+  keyboardWindow_->View::setHidden(false);
+  keyboardWindow_->layoutIfNeeded();
+}
+
+void UiHost::postKeyboard(bool show, double height, double duration) {
   keyboardShown_ = show;
-  if (!Host::installed()) return;
   if (height < 0) height = profile_.keyboardHeight;
-  std::map<std::string, std::string> payload{{"height", uiHostNumberText(show ? height : 0)},
-                                             {"duration", uiHostNumberText(profile_.keyboardDuration)}};
+  keyboardHeight_ = show ? height : 0;
+  if (!show) placeInputView(nullptr);
+  if (!Host::installed()) return;
+  if (duration < 0) duration = profile_.keyboardDuration;
+  std::map<std::string, std::string> payload{{"height", uiHostNumberText(keyboardHeight_)},
+                                             {"duration", uiHostNumberText(duration)}};
   Host::get().notifications().post(show ? notification::kKeyboardWillShow : notification::kKeyboardWillHide,
                                     std::move(payload));
 }
 
 View* UiHost::hitTest(Point point, std::shared_ptr<Window>* window) const {
+  // The keyboard's place lies in front of every window.
+  if (const std::shared_ptr<Window> keyboard = keyboardWindow()) {
+    if (View* hit = keyboard->hitTest(keyboard->convertFromScreen(point))) {
+      if (window) *window = keyboard;
+      return hit;
+    }
+  }
   for (const auto& w : order_) {
     Point local = w->convertFromScreen(point);
     if (View* hit = w->hitTest(local)) {
@@ -404,6 +454,10 @@ void UiHost::pressReturn() {
 
 void UiHost::deleteBackward() {
   if (TextInput* input = uiHostTextInput(firstResponder())) input->deleteBackward();
+}
+
+void UiHost::paste(const std::string& text) {
+  if (TextInput* input = uiHostTextInput(firstResponder())) input->paste(text);
 }
 
 void UiHost::setMarkedText(const std::string& text) {

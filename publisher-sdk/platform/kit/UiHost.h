@@ -80,8 +80,16 @@ class UiHost {
   // Called by text inputs; posts the keyboard notifications on the SDK's centre.
   void setFirstResponder(View* view);
   bool keyboardShown() const { return keyboardShown_; }
-  // The shown keyboard changed its view: tells the observers its new height.
-  void reloadKeyboard(double height);
+  // The keyboard's height now (the system's, or the input view's in its place).
+  double keyboardHeight() const { return keyboardHeight_; }
+  // The shown keyboard changed its view: the first responder's input view (a
+  // sticker board) goes on screen in the keyboard's place, across the bottom
+  // of the screen at its own height, or the system keyboard comes back (null).
+  // The observers hear the new height.
+  void reloadKeyboard(const std::shared_ptr<View>& inputView);
+  // The window the input view shows in, in front of every window: null while
+  // none shows. It is none of windows() (a system window, not the app's).
+  std::shared_ptr<Window> keyboardWindow() const;
 
   // Navigation controllers that pop on a drag from the screen's left edge; each
   // adds itself when its view loads. A touch that starts within their edge
@@ -110,13 +118,16 @@ class UiHost {
   void typeText(const std::string& text);
   void pressReturn();
   void deleteBackward();
+  void paste(const std::string& text);
   void setMarkedText(const std::string& text);
   void unmarkText();
 
  private:
   UiHost(DeviceProfile profile, std::unique_ptr<TextMeasurer> measurer);
   void deliver(Touch& touch, TouchPhase phase, Point point);
-  void postKeyboard(bool show, double height = -1);
+  void postKeyboard(bool show, double height = -1, double duration = -1);
+  // The input view across the screen's bottom, or none.
+  void placeInputView(const std::shared_ptr<View>& inputView);
   std::shared_ptr<NavigationController> edgePanNavigationAbove(View* hit);
   // Whether the move was the edge pan's: started, or followed by it.
   bool edgePanMove(std::uint64_t touch, Point point);
@@ -143,6 +154,8 @@ class UiHost {
   std::weak_ptr<View> firstResponder_;
   View* firstResponderKey_ = nullptr;
   bool keyboardShown_ = false;
+  double keyboardHeight_ = 0;
+  std::shared_ptr<Window> keyboardWindow_;  // holds the input view while it shows
   std::map<std::uint64_t, Touch> touches_;
   std::uint64_t nextTouch_ = 1;
   struct EdgePanTouch {

@@ -14,6 +14,7 @@
 #include "ScreenAuditFixture.h"
 #include "ScreenAuditViews.h"
 #include "publisher-sdk/platform/kit/Button.h"
+#include "publisher-sdk/platform/kit/ScrollView.h"
 #include "publisher-sdk/platform/kit/UiHost.h"
 #include "publisher-sdk/platform/kit/UrlOpener.h"
 #include "publisher-sdk/usercentre/VXActivityVC.h"
@@ -148,6 +149,54 @@ TEST_F(ScreenAuditGiftsTest, EveryGiftIsScrolledToAndCopiedAtEveryWindowShape) {
     EXPECT_EQ(host.pasteboard().string(), "CODE-2");
     // Back to the top for the next shape.
     host.drag({middle, {middle.x, middle.y + 10}, {middle.x, middle.y + 60}, {middle.x, middle.y + 200}});
+    rest(1);
+  }
+}
+
+// The welfare page scrolled up under the fixed switch at every window shape:
+// the switch is drawn as before (its clipped VIP table and cards stay inside
+// the page), and a tap on 活动 reaches the switch it shows.
+TEST_F(ScreenAuditGiftsTest, TheWelfarePageScrolledUpStaysUnderItsSwitch) {
+  std::vector<ResizeShape> shapes{kResizeOpened};
+  shapes.insert(shapes.end(), std::begin(kResizeShapes), std::end(kResizeShapes));
+  const AuditRoad* centre = nullptr;
+  for (const AuditRoad& road : screenAuditRoads())
+    if (std::string(road.name) == "centre") centre = &road;
+  ASSERT_NE(centre, nullptr);
+  walk(*centre, [](const AuditScreen& screen, int) { return std::string(screen.name) != "welfare"; });
+  if (HasFatalFailure()) return;
+  kit::UiHost& host = kit::UiHost::get();
+  for (const ResizeShape& shape : shapes) {
+    SCOPED_TRACE(shape.name());
+    ASSERT_NO_FATAL_FAILURE(resizeWindow(shape));
+    kit::View* table = driver->find("vipTable");
+    ASSERT_NE(table, nullptr);
+    // The page's own scroll view, around the VIP table's card.
+    kit::View* page = table->superview();
+    while (page && !dynamic_cast<kit::ScrollView*>(page)) page = page->superview();
+    ASSERT_NE(page, nullptr);
+    kit::View* pageSwitch = driver->find("topView");
+    ASSERT_NE(pageSwitch, nullptr);
+    const std::vector<std::uint8_t> switchBefore = drawnPixels(*pageSwitch);
+    const kit::Rect shown = page->bounds();
+    const kit::Point middle = page->convertToScreen({shown.midX(), shown.midY()});
+    host.drag({middle, {middle.x, middle.y - 10}, {middle.x, middle.y - 90}, {middle.x, middle.y - 180}});
+    rest(1);
+    // A window tall enough for the whole page has nothing to scroll.
+    const auto* scroll = static_cast<kit::ScrollView*>(page);
+    if (scroll->contentSize().height > shown.size.height + 60) {
+      EXPECT_GT(page->bounds().origin.y, 60) << "the page scrolled up";
+    }
+    EXPECT_TRUE(drawnPixels(*pageSwitch) == switchBefore) << "the welfare page drew over its switch";
+    kit::View* activities = driver->find("活动");
+    while (activities && !dynamic_cast<kit::Button*>(activities)) activities = activities->superview();
+    ASSERT_NE(activities, nullptr);
+    const kit::Point at = activities->convertToScreen({activities->width() / 2, activities->height() / 2});
+    kit::View* hit = host.hitTest(at);
+    EXPECT_TRUE(hit == activities || (hit && hit->isDescendantOf(activities)))
+        << "活动 is covered by " << (hit ? auditViewName(*hit) : std::string("nothing"));
+    // Back to the top for the next shape.
+    host.drag({middle, {middle.x, middle.y + 10}, {middle.x, middle.y + 90}, {middle.x, middle.y + 180}});
     rest(1);
   }
 }

@@ -115,6 +115,9 @@ class JourneyTest : public ::testing::Test {
           const ScreenRect now = desktop->area(window);
           return now.width == width && now.height == height;
         });
+    // Where the window manager has put the window once it is done with it (it
+    // may move a window it resized).
+    if (done && !desktop->syncWindowManager(kJourneyWait)) done = ::testing::AssertionFailure() << "the window manager";
     client = desktop->area(window);
     sdkScale = std::min(client.width / kSdkWidth, client.height / kSdkHeight);
     sdkShiftX = (client.width - kSdkWidth * sdkScale) / 2;

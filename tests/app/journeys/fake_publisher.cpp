@@ -108,7 +108,10 @@ int main(int argc, char** argv) {
   if (!logPath.empty()) log.open(logPath, std::ios::app);
   if (log.is_open()) {
     server.setRequestListener([&log](const vx::test::FakeRequest& r) {
-      log << r.method << " " << r.path << " " << r.query << " referer=" << r.header("referer") << "\n";
+      log << r.method << " " << r.path << " " << r.query << " referer=" << r.header("referer");
+      // What a comment says, to see what the player entered.
+      if (r.path.find("Sdkcomments/commit") != std::string::npos) log << " content=" << r.param("content");
+      log << "\n";
       log.flush();
     });
   }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,13 +85,31 @@ TEST_F(CommentInputTest, EmojiButtonSwitchesKeyboardsAndTouchOutsideKeepsText) {
   EXPECT_DOUBLE_EQ(bar->frame().minY(), (320 - 49) - k - bar->heightThatFits() + 49);
   EXPECT_TRUE(bar->bottomBGView().superview() == screen.get());
 
-  bar->stickerKeyboard().tapFace(0);
+  // The board is on screen in the keyboard's place, and its keys take taps.
+  const auto keyboard = ui().keyboardWindow();
+  ASSERT_NE(keyboard, nullptr);
+  EXPECT_EQ(bar->stickerKeyboard().window(), keyboard.get());
+  EXPECT_EQ(keyboard->frame(), kit::Rect(0, 320 - k, 568, k));
+  const std::function<kit::View*(kit::View&)> firstFace = [&](kit::View& v) -> kit::View* {
+    if (v.accessibilityIdentifier() == "sticker 0") return &v;
+    for (const auto& sub : v.subviews())
+      if (kit::View* found = firstFace(*sub)) return found;
+    return nullptr;
+  };
+  kit::View* face = firstFace(bar->stickerKeyboard());
+  ASSERT_NE(face, nullptr);
+  const kit::Point faceAt = face->convertToScreen({face->width() / 2, face->height() / 2});
+  EXPECT_EQ(ui().hitTest(faceAt), face);
+  ui().tap(faceAt);
   EXPECT_EQ(bar->plainText(), kit::StickerKeyboard::faces()[0]);
+  EXPECT_TRUE(bar->isEditingText());
 
   bar->toggleKeyboardDidClick();
   EXPECT_EQ(bar->keyboardType(), VXInputView::kSystemKeyboard);
   EXPECT_EQ(emojiImageName(), "vx_tab_emoji0.png");
   EXPECT_EQ(bar->textView().inputView(), nullptr);
+  EXPECT_EQ(ui().keyboardWindow(), nullptr) << "the system keyboard is back";
+  EXPECT_DOUBLE_EQ(heights.back(), ui().profile().keyboardHeight);
 
   ui().tap({300, 20});  // outside the bar, inside its screen
   settle();
@@ -101,6 +120,41 @@ TEST_F(CommentInputTest, EmojiButtonSwitchesKeyboardsAndTouchOutsideKeepsText) {
   EXPECT_DOUBLE_EQ(bar->frame().size.height, 44);
   EXPECT_DOUBLE_EQ(bar->frame().maxY(), 320 - 49);
   EXPECT_EQ(bar->bottomBGView().superview(), nullptr);
+}
+
+// The sticker keyboard takes the system keyboard's height, and never more
+// than is left below the bar: on a page too short for the bar to ride on it,
+// it shrinks to fit under the bar, never below three rows and its strip (108),
+// and a keyboard set lower than that keeps its own height.
+TEST_F(CommentInputTest, TheStickerKeyboardFitsUnderTheBar) {
+  enum Expect { kKeyboard, kRoomLeft, kLeast };
+  struct Case {
+    double keyboard, pageTop, pageHeight;
+    Expect board;
+  } cases[] = {{162, 0, 320, kKeyboard}, {162, 150, 120, kRoomLeft}, {162, 190, 120, kLeast}, {80, 0, 320, kKeyboard}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.keyboard) + " " + std::to_string(c.pageTop));
+    kit::DeviceProfile profile;
+    profile.keyboardHeight = c.keyboard;
+    ui().setProfile(profile);
+    place(c.pageHeight);
+    screen->setY(c.pageTop);
+    bar->toggleKeyboardDidClick();
+    settle();
+    const double board = bar->stickerKeyboard().height();
+    const double barBottom = bar->convertToScreen({0, bar->height()}).y;
+    switch (c.board) {
+      case kKeyboard: EXPECT_DOUBLE_EQ(board, c.keyboard); break;
+      case kRoomLeft: EXPECT_DOUBLE_EQ(board, 320 - barBottom); break;
+      case kLeast: EXPECT_DOUBLE_EQ(board, 108); break;
+    }
+    if (c.board != kLeast) {
+      EXPECT_LE(barBottom, 320 - board + 1e-6) << "the bar above the board";
+    }
+    bar->resignFirstResponder();
+    settle();
+    screen->removeFromSuperview();
+  }
 }
 
 TEST_F(CommentInputTest, FullScreenThreadUsesNoTabBarAllowance) {

@@ -267,6 +267,64 @@ TEST_F(CommentScreensTest, LikeInTheThreadShowsInTheListRowAndRepliesReachTheSer
   EXPECT_FALSE(cell->like.goodBtn->isEnabled());
 }
 
+// While the player types, the board's and the thread's bar rides on the
+// keyboard at the window's present size, whichever way it was resized, and the
+// list ends at the bar; once the comment is sent the list ends at the idle bar
+// again and still shows its rows.
+TEST_F(CommentScreensTest, TheBarRidesOnTheKeyboardThroughResizesAndTheListEndsAtIt) {
+  const int id = addComment("old", 0);
+  addComment("a reply", 0, id);
+  openBoard();
+  kit::UiHost& host = kit::UiHost::get();
+  auto expectRiding = [&](VXInputView& bar, kit::TableView& list, const std::string& where) {
+    SCOPED_TRACE(where);
+    const double screenH = host.profile().screenPoints.height;
+    EXPECT_NEAR(bar.convertToScreen({0, bar.height()}).y, screenH - host.keyboardHeight(), 1e-6);
+    EXPECT_EQ(bar.width(), host.profile().screenPoints.width);
+    EXPECT_EQ(list.bottom(), bar.y());
+    EXPECT_EQ(bar.bottomBGView().y(), bar.bottom());
+  };
+  auto expectIdle = [&](kit::ViewController& vc, VXInputView& bar, kit::TableView& list, double gap) {
+    EXPECT_FALSE(bar.isEditingText());
+    EXPECT_EQ(bar.bottom(), vc.view().height() - gap);
+    EXPECT_EQ(list.bottom(), bar.y());
+    EXPECT_NE(list.cellForRow({0, 0}), nullptr) << "the list shows its rows";
+  };
+  const std::pair<int, int> sizes[] = {{1400, 2000}, {1136, 640}, {1800, 600}, {800, 450}, {700, 1000}};
+
+  ASSERT_TRUE(board->inputView().textView().becomeFirstResponder());
+  board->inputView().textView().insertText("new");
+  settle();
+  for (const auto& [w, h] : sizes) {
+    host.fitScreenTo(w, h);
+    settle();
+    expectRiding(board->inputView(), board->tableView(), "board " + std::to_string(w) + "x" + std::to_string(h));
+  }
+  board->inputView().doSendBtnClick();
+  ASSERT_TRUE(pumpUntil([&] { return lastToast(board->view()) == "评论成功"; }));
+  settle();
+  expectIdle(*board, board->inputView(), board->tableView(), 0);
+
+  board->didSelectRow({0, 0});
+  settle(1);
+  auto thread = std::dynamic_pointer_cast<VXPingTwoVC>(nav->viewControllers().back());
+  ASSERT_NE(thread, nullptr);
+  ASSERT_TRUE(pumpUntil([&] { return thread->models().size() == 1; }));
+  settle();
+  ASSERT_TRUE(thread->inputView().textView().becomeFirstResponder());
+  thread->inputView().textView().insertText("re");
+  for (const auto& [w, h] : sizes) {
+    host.fitScreenTo(w, h);
+    settle();
+    expectRiding(thread->inputView(), thread->tableView(), "thread " + std::to_string(w) + "x" + std::to_string(h));
+  }
+  thread->inputView().doSendBtnClick();
+  ASSERT_TRUE(pumpUntil([&] { return lastToast(thread->view()) == "回复成功"; }));
+  settle();
+  expectIdle(*thread, thread->inputView(), thread->tableView(), 0);
+  host.fitScreenTo(1136, 640);
+}
+
 TEST_F(CommentScreensTest, GuidesTabPagesOnTheServerAndBackClosesTheUserCentre) {
   comments->addGuides(3, 2);
   auto tab = std::make_shared<VXSuStrategyVC>();

@@ -81,6 +81,28 @@ edit:registerScriptEditBoxHandler(function(event, sender)
   say("edit " .. event .. " " .. sender:getText():gsub("\n", "|"))
 end)
 scene:addChild(edit)
+
+-- A single-line edit box (input mode 6) on its own panel above it: Return ends
+-- the editing and sends the line, which empties the box.
+local lineAt = { x = editAt.x, y = editAt.y + editSize.height + 30 }
+local lineSize = { width = 420, height = 50 }
+local linePanel = gx.LayerColor:create({ r = 235, g = 235, b = 235, a = 255 }, lineSize.width, lineSize.height)
+linePanel:setPosition(lineAt)
+scene:addChild(linePanel)
+local line = gxui.EditBox:create(lineSize, gxui.Scale9Sprite:create())
+line:setAnchorPoint({ x = 0, y = 0 })
+line:setPosition(lineAt)
+line:setInputMode(6)
+line:setFontColor({ r = 20, g = 20, b = 20 })
+line:setFontSize(32)
+line:setPlaceholderFontSize(32)
+line:setPlaceHolder("One line")
+line:registerScriptEditBoxHandler(function(event, sender)
+  say("line " .. event .. " " .. sender:getText())
+  -- Sent, as a chat box sends its line: the box is empty again.
+  if event == "return" then sender:setText("") end
+end)
+scene:addChild(line)
 local items = {}
 for i, action in ipairs(actions) do
   local item = gx.MenuItemFont:create(action[1])
@@ -102,23 +124,33 @@ local keys = gx.EventListenerKeyboard:create()
 keys:registerScriptHandler(function(code) if code == 6 then say("back key") end end, 38)
 director:getEventDispatcher():addEventListenerWithFixedPriority(keys, 1)
 
--- Once laid out: where each button is, in frame pixels from the top left.
+-- Once laid out: where each button is, in frame pixels from the top left; again
+-- after each change of the window's size, followed by "window WxH".
 local scheduler = director:getScheduler()
-local entry
-entry = scheduler:scheduleScriptFunc(function()
-  scheduler:unscheduleScriptEntry(entry)
+local function announce()
   local view = director:getOpenGLView()
   local viewport = view:getViewPortRect()
-  for i, item in ipairs(items) do
-    local itemSize = item:getContentSize()
-    local ui = director:convertToUI(item:convertToWorldSpace({ x = itemSize.width / 2, y = itemSize.height / 2 }))
-    say(string.format("button %s at %d,%d", actions[i][1], math.floor(ui.x * view:getScaleX() + viewport.x + 0.5),
+  local function at(name, x, y)
+    local ui = director:convertToUI({ x = x, y = y })
+    say(string.format("button %s at %d,%d", name, math.floor(ui.x * view:getScaleX() + viewport.x + 0.5),
                       math.floor(ui.y * view:getScaleY() + viewport.y + 0.5)))
   end
-  local box = director:convertToUI({ x = editAt.x + editSize.width / 2, y = editAt.y + editSize.height / 2 })
-  say(string.format("button Edit at %d,%d", math.floor(box.x * view:getScaleX() + viewport.x + 0.5),
-                    math.floor(box.y * view:getScaleY() + viewport.y + 0.5)))
-  say("ready")
+  for i, item in ipairs(items) do
+    local itemSize = item:getContentSize()
+    local world = item:convertToWorldSpace({ x = itemSize.width / 2, y = itemSize.height / 2 })
+    at(actions[i][1], world.x, world.y)
+  end
+  at("Edit", editAt.x + editSize.width / 2, editAt.y + editSize.height / 2)
+  at("Line", lineAt.x + lineSize.width / 2, lineAt.y + lineSize.height / 2)
+end
+local shownSize
+scheduler:scheduleScriptFunc(function()
+  local frame = director:getOpenGLView():getFrameSize()
+  local size = string.format("%dx%d", math.floor(frame.width + 0.5), math.floor(frame.height + 0.5))
+  if size == shownSize then return end
+  announce()
+  say(shownSize and ("window " .. size) or "ready")
+  shownSize = size
 end, 0, false)
 
 if run == 1 and gx.FileUtils:getInstance():isFileExist("loop.wav") then

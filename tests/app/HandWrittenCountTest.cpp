@@ -79,7 +79,8 @@ std::string luaQuoted(const std::string& text) {
   return out + "\"";
 }
 
-// Prints "COUNT <name as scripts call it> <raise|quiet|value|mixed|variadic|self|skipped>".
+// Logs "COUNT <name as scripts call it> <raise|quiet|value|mixed|variadic|self|skipped>",
+// one whole line each (a print's parts may be split by log lines of other threads).
 const char kCountProbe[] = R"(
 local director = gx.Director:getInstance()
 director:runWithScene(gx.Scene:create())
@@ -194,9 +195,9 @@ for _, entry in ipairs(HAND_WRITTEN) do
     result = call(#longest + 1)
     if shortest > 0 and not counts[shortest - 1] and call(shortest - 1) ~= result then result = "mixed" end
   end
-  print("COUNT " .. name .. " " .. result)
+  release_print("COUNT " .. name .. " " .. result)
 end
-print("COUNT END")
+release_print("COUNT END")
 )";
 
 // The names in backticks from `from` to `to` (or the next blank line) in the
@@ -232,14 +233,14 @@ TEST(HandWrittenCountTest, TheReadmeNamesTheCallsThatDoNotRaiseOnAWrongCount) {
   const TempDir home;
   const RunResult run = runOwnLua(scripts, "", home);
   ASSERT_EQ(run.status, 0) << run.output;
-  ASSERT_NE(run.output.find("COUNT END"), std::string::npos) << run.output;
+  ASSERT_NE(run.output.find("[LUA-print] COUNT END\n"), std::string::npos) << run.output;
 
   std::map<std::string, std::string> outcomes;
   std::istringstream lines(run.output);
   for (std::string line; std::getline(lines, line);) {
     std::istringstream words(line);
-    std::string tag, name, result;
-    if (words >> tag >> name >> result && tag == "COUNT") outcomes[name] = result;
+    std::string print, tag, name, result;
+    if (words >> print >> tag >> name >> result && print == "[LUA-print]" && tag == "COUNT") outcomes[name] = result;
   }
   for (const std::string& name : quiet) {
     ASSERT_TRUE(outcomes.count(name)) << name << " is no hand-written function";

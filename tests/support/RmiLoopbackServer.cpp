@@ -176,7 +176,7 @@ const uint16_t kLoopbackOperations[] = {kLoopEcho,     kLoopFixed,    kLoopThrow
 
 }  // namespace
 
-RmiLoopbackServer::RmiLoopbackServer(Framing framing, bool flushAfterRead)
+RmiLoopbackServer::RmiLoopbackServer(Framing framing, bool flushAfterRead, uint16_t port)
     : state_(std::make_shared<State>(cdf::ioService())) {
   state_->protocol.reset(makeLoopbackProtocol(framing));
   state_->flushAfterRead = flushAfterRead;
@@ -188,7 +188,7 @@ RmiLoopbackServer::RmiLoopbackServer(Framing framing, bool flushAfterRead)
     adapter->addRoute(op, "ILoopback", "op" + std::to_string(op));
   }
   adapter->addObject(kEndpointName, kLoopNoRoute, servant);
-  const asio::ip::tcp::endpoint local(asio::ip::address_v4::loopback(), 0);
+  const asio::ip::tcp::endpoint local(asio::ip::address_v4::loopback(), port);
   state_->acceptor.open(local.protocol());
   state_->acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true));
   state_->acceptor.bind(local);

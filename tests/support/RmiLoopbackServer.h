@@ -24,7 +24,7 @@ enum LoopbackOperation : uint16_t {
   kLoopThrowOther = 14, // throws an int
   kLoopStatus5 = 15,    // answers status 5: no reply at all
   kLoopLate = 16,       // keeps the call; answerLate replies later
-  kLoopPush = 17,       // answers 0, then pushes kLoopPushId with its argument
+  kLoopPush = 17,       // pushes kLoopPushId with its argument, then answers with an empty result
   kLoopClose = 18,      // closes its connection in the next timer pass, no reply
   kLoopNoRoute = 40,    // has a servant but no route
 };
@@ -48,7 +48,8 @@ class RmiLoopbackServer {
   // flushAfterRead: each accepted connection sends the replies of received bytes
   // at once instead of at the next idle check (which waits for the millisecond
   // clock to move on); the bench measures the call road without that wait.
-  explicit RmiLoopbackServer(Framing framing = Framing::Cdf, bool flushAfterRead = false);
+  // port: 0 lets the system pick one.
+  explicit RmiLoopbackServer(Framing framing = Framing::Cdf, bool flushAfterRead = false, uint16_t port = 0);
   // Stops accepting and closes the accepted connections at once.
   ~RmiLoopbackServer();
   RmiLoopbackServer(const RmiLoopbackServer&) = delete;

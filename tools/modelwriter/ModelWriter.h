@@ -30,6 +30,9 @@
 //        {"keytime": 0, "rotation": [4], "scale": [3], "translation": [3], "flags": 5}]}]}]
 // }
 //
+// An animation's "length" is in seconds; a key frame's "keytime" is a fraction of that
+// length, from 0 (the start) to 1 (the end): "keytime": 0.5 of a "length": 2 is one second in.
+//
 // Binary sections: one reference per section present ("meshes" 34, "materials" 16,
 // "nodes" 2, "skin" 36); animations get one section each named id + "animation",
 // except in "0.3" and "0.4", which put all of them in one counted section.

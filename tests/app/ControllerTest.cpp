@@ -22,6 +22,7 @@
 #include "base/ScriptEngineManager.h"
 #include "platform/FileUtils.h"
 #include "platform/host/FileUtilsLinux.h"
+#include "support/ScopedEnv.h"
 #include "support/AudioTestFiles.h"
 #include "support/SceneDoubles.h"
 #include "support/TempDir.h"
@@ -119,7 +120,8 @@ TEST_F(ControllerTest, GoingToTheBackgroundAndBackTellsTheSdkTheEngineAndThePlug
 // the background, and play on before it hears of the foreground.
 TEST_F(ControllerTest, TheBackgroundPausesTheAudioEngineAndTheForegroundResumesIt) {
   using experimental::AudioEngine;
-  setenv("ALSOFT_DRIVERS", "null", 1);
+  // Silent output for this test only: programs it starts later play through theirs.
+  const ScopedEnv silent("ALSOFT_DRIVERS", "null");
   writeWav(folder.path() + "loop.wav", 22050);
   const int id = AudioEngine::play2d("loop.wav", true);
   ASSERT_GE(id, 0);

@@ -370,14 +370,16 @@ TEST_F(JourneyTextTest, TheWelfarePageStaysUnderItsSwitchAndTheCommentBarRidesOn
     })) << game.log();
     dragPage(pageWidth() / 2, pageH - 250, pageH - 70);
   }
-  ASSERT_TRUE(resizeTo(1136, 640));
-  ASSERT_TRUE(waitForScreen("welfare-6-as-opened", [&](const ScreenPicture& p) {
+  ASSERT_TRUE(waitForScreen("welfare-6-down-again", [&](const ScreenPicture& p) {
     return mostly(p, segmentColour(0), kSdkPurple);
   })) << game.log();
 
-  // The guides tab, its comment page: the idle bar at the page's bottom.
-  tapSdk(397.5, 300);
-  ASSERT_TRUE(waitForSdkColour("comment-1-guides", 190, 95, kSdkPurple)) << game.log();
+  // The guides tab (the fourth of five across the bottom), its comment page:
+  // the idle bar at the page's bottom.
+  tapPage(pageWidth() * 0.7, client.height / sdkScale - 25);
+  ASSERT_TRUE(waitForScreen("comment-1-guides", [&](const ScreenPicture& p) {
+    return mostly(p, pageArea(pageWidth() / 2 - 94, 95, 3), kSdkPurple);
+  })) << game.log();
   tapPage(pageWidth() / 2 + 60, 103);  // 评论, the right half of its 240-point switch
   // The bar's top while typing: on the keyboard, inside the page (which starts
   // under the switch and ends over the tab bar).

@@ -8,11 +8,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "DeviceUtil.h"
+#include "platform/host/Clipboard.h"
+#include "platform/host/HostTextResponder.h"
 #include "platform/host/NativeGLView.h"
 #include "platform/host/ToolkitLoop.h"
 #include "support/ChildTranscript.h"
@@ -114,6 +117,113 @@ std::string readAStoppedOwner() {
   stopped.kill();
   first.kill();
   return transcript;
+}
+
+// A text view that keeps what a paste brings it.
+struct PasteTaker : HostTextResponder {
+  std::string pasted;
+  std::function<void()> afterPaste;
+  void insertText(const std::string&) override {}
+  void setMarkedText(const std::string&) override {}
+  void deleteBackward() override {}
+  void insertReturn() override {}
+  void paste(const std::string& utf8) override {
+    pasted += utf8;
+    if (afterPaste) afterPaste();
+  }
+  bool resignFirstResponder() override { return true; }
+};
+
+// Ctrl+V asks the clipboard's owner afresh and the answer comes later: with the
+// owner stopped, the answer (at the question's bound) finds the typing closed,
+// handed to another view, or the view gone, and lands nowhere; no frame waits
+// meanwhile. Once the owner answers again, its text reaches the view typed in,
+// whose paste may close the whole window.
+std::string pasteAnsweredLate() {
+  NativeGLView::Options options;
+  options.flavour = NativeGLView::Flavour::Window;
+  options.width = 160;
+  options.height = 120;
+  std::unique_ptr<NativeGLView> window = NativeGLView::create(options);
+  if (!window) return "no window";
+  const auto frame = [&] {
+    if (window) window->pollEvents();
+    host::pumpToolkit();
+  };
+  std::string known;
+  SpawnedCommand owner;
+  if (!owner.start({"xclip", "-i", "-selection", "clipboard", "-quiet"})) return "no xclip";
+  owner.send("fresh text");
+  owner.closeInput();
+  if (!owner.waitUntil([&] { return QDDeviceUtil::getClipboardStr(&known) && known == "fresh text"; }, frame, 10))
+    return "the owner's text did not come";
+  ::kill(owner.pid(), SIGSTOP);
+
+  std::string transcript;
+  double longest = 0;
+  // Pastes with the owner stopped; `leave` ends the typing before the answer.
+  const auto pasteThenLeave = [&](const char* name, const std::function<void(PasteTaker&)>& leave) {
+    if (!window) window = NativeGLView::create(options);
+    if (!window) return;
+    PasteTaker taker;
+    window->setTextResponder(&taker);
+    window->setKeyboardOpen(true);
+    bool probed = false;
+    {
+      const gx::test::ThreadBusyClock pass;
+      window->paste();
+      // Asked after the paste: answered with it.
+      host::requestClipboardText([&probed](const std::string&) { probed = true; });
+      longest = std::max(longest, pass.seconds());
+    }
+    leave(taker);
+    for (int i = 0; !probed && i < 1000; ++i) {
+      const gx::test::ThreadBusyClock pass;
+      frame();
+      longest = std::max(longest, pass.seconds());
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    transcript += std::string(name) + (probed ? "" : " unanswered") + " [" + taker.pasted + "];";
+    if (window) {
+      window->setKeyboardOpen(false);
+      window->setTextResponder(nullptr);
+    }
+  };
+  pasteThenLeave("closed", [&](PasteTaker&) { window->setKeyboardOpen(false); });
+  PasteTaker other;
+  pasteThenLeave("handed over", [&](PasteTaker&) { window->setTextResponder(&other); });
+  pasteThenLeave("view gone", [&](PasteTaker&) { window.reset(); });
+  transcript += "other [" + other.pasted + "];";
+  transcript += longest < 0.1 ? "no frame waited;" : "a frame waited " + std::to_string(longest) + " s;";
+
+  ::kill(owner.pid(), SIGCONT);
+  window = NativeGLView::create(options);
+  if (!window) return transcript + "no window again";
+  PasteTaker taker;
+  taker.afterPaste = [&] { window.reset(); };  // the paste closes the game's window
+  window->setTextResponder(&taker);
+  window->setKeyboardOpen(true);
+  window->paste();
+  owner.waitUntil([&] { return !taker.pasted.empty(); }, frame, 10);
+  transcript += "answered [" + taker.pasted + "]" + (window ? "" : ", window closed");
+  owner.kill();
+  return transcript;
+}
+
+TEST(DesktopClipboard, ChildPastesAnsweredLate) {
+  if (!freshProcessFolder()) GTEST_SKIP() << "run by APasteLandsOnlyInTheTypingItWasAskedFor";
+  writeFreshTranscript(pasteAnsweredLate());
+}
+
+TEST(DesktopClipboard, APasteLandsOnlyInTheTypingItWasAskedFor) {
+  VirtualDisplay display;
+  if (!display.start()) return environmentMissing("Xvfb is not available");
+  if (runCommand("xclip -version") != 0) return environmentMissing("xclip is not installed");
+  const FreshRun child = runTestInFreshProcess("DesktopClipboard.ChildPastesAnsweredLate");
+  EXPECT_EQ(child.status, 0) << child.log;
+  EXPECT_EQ(child.transcript,
+            "closed [];handed over [];view gone [];other [];no frame waited;answered [fresh text], window closed")
+      << child.log;
 }
 
 TEST(DesktopClipboard, ChildCopiesBothWays) {

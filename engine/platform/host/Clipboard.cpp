@@ -4,6 +4,8 @@
 #include <gtk/gtk.h>
 
 #include <chrono>
+#include <functional>
+#include <vector>
 
 #include "base/Log.h"
 #include "platform/host/ToolkitLoop.h"
@@ -30,6 +32,10 @@ struct ClipboardState {
   bool asking = false;
   bool answered = false;  // the desktop has answered once
   Clock::time_point asked{};
+  // Pastes waiting for the owner's next answer, and their round (a bound
+  // set for an earlier round has nothing left to end).
+  std::vector<std::function<void(const std::string&)>> waiting;
+  unsigned long pasteRound = 0;
 };
 
 ClipboardState& clipboard() {
@@ -47,6 +53,17 @@ bool desktopClipboard() {
   return false;
 }
 
+// The pastes waiting get the text as it is known now.
+void answerWaiting() {
+  ClipboardState& state = clipboard();
+  if (state.waiting.empty()) return;
+  ++state.pasteRound;
+  std::vector<std::function<void(const std::string&)>> waiting;
+  waiting.swap(state.waiting);
+  const std::string text = state.hasText ? state.text : std::string();
+  for (auto& done : waiting) done(text);
+}
+
 void onText(GtkClipboard*, const gchar* text, gpointer data) {
   ClipboardState& state = clipboard();
   // An answer to a question given up, or asked before the game copied: stale.
@@ -55,6 +72,13 @@ void onText(GtkClipboard*, const gchar* text, gpointer data) {
   state.answered = true;
   state.hasText = text && *text;
   state.text = state.hasText ? text : "";
+  answerWaiting();
+}
+
+// The bound of a paste's question: what is known then is the answer.
+gboolean onPasteBound(gpointer data) {
+  if (GPOINTER_TO_SIZE(data) == clipboard().pasteRound) answerWaiting();
+  return G_SOURCE_REMOVE;
 }
 
 void ask() {
@@ -106,12 +130,30 @@ void setClipboardText(const std::string& text) {
   state.hasText = true;
   ++state.question;  // an answer to an earlier question is older than this
   state.asking = false;
+  answerWaiting();  // the game's own text is the clipboard's now
   if (!desktopClipboard()) return;
   watchDesktop();
   // SDL takes ownership without waiting for anyone.
   if (SDL_SetClipboardText(text.c_str()) != 0) {
     gx::log("Clipboard: the desktop did not take the text: %s", SDL_GetError());
   }
+}
+
+void requestClipboardText(std::function<void(const std::string& text)> done) {
+  ClipboardState& state = clipboard();
+  if (!done) return;
+  if (desktopClipboard()) watchDesktop();
+  if (!state.desktop) {
+    done(state.hasText ? state.text : std::string());
+    return;
+  }
+  state.waiting.push_back(std::move(done));
+  if (state.waiting.size() > 1) return;  // the question asked for the first is theirs too
+  // Asked afresh: another program may have copied since the last answer.
+  state.asking = false;
+  ask();
+  g_timeout_add(static_cast<guint>(std::chrono::duration_cast<std::chrono::milliseconds>(kAnswerBound).count()),
+                onPasteBound, GSIZE_TO_POINTER(state.pasteRound));
 }
 
 bool clipboardText(std::string* text) {

@@ -12,6 +12,7 @@
 // game reads. A question unanswered within its bound is given up. The desktop's
 // clipboard is watched from the window's opening, so the first read already
 // knows its text.
+#include <functional>
 #include <string>
 
 namespace gx::host {
@@ -24,5 +25,10 @@ void watchDesktopClipboard(int limitMs = 100);
 void setClipboardText(const std::string& text);
 // False when the clipboard holds no text (as far as the desktop last said).
 bool clipboardText(std::string* text);
+// The clipboard's text as its owner gives it now (a paste): `done` runs on the
+// main thread with the owner's answer, or with the last text known when the
+// owner does not answer within the bound (at once without a window). Empty:
+// no text.
+void requestClipboardText(std::function<void(const std::string& text)> done);
 
 }  // namespace gx::host

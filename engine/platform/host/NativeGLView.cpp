@@ -57,6 +57,7 @@ void NativeGLView::pollEvents() { surface_->pollEvents(*this); }
 void NativeGLView::setKeyboardOpen(bool open) {
   if (open == keyboardOpen_) return;
   keyboardOpen_ = open;
+  ++typingRound_;
   markedText_.clear();
   surface_->setTextInput(open);
   sendKeyboardNotifications(open);
@@ -203,17 +204,23 @@ void NativeGLView::deleteBackward() {
 
 void NativeGLView::paste() {
   if (!keyboardOpen_) return;
-  std::string text;
-  if (!host::clipboardText(&text) || text.empty()) return;
-  markedText_.clear();
-  if (textResponder_) {
-    textResponder_->paste(text);
-    return;
-  }
-  // The engine's fields take one line: a line break would end their editing.
-  for (char& c : text)
-    if (c == '\n' || c == '\r') c = ' ';
-  IMEDispatcher::sharedDispatcher()->dispatchInsertText(text.c_str(), text.size());
+  // The owner's text now (another program may just have copied it); it goes
+  // to the typing of this moment, if it is still on when the answer comes.
+  std::weak_ptr<bool> alive = alive_;
+  const unsigned long round = typingRound_;
+  host::requestClipboardText([this, alive, round](const std::string& answer) {
+    if (alive.expired() || round != typingRound_ || !keyboardOpen_ || answer.empty()) return;
+    markedText_.clear();
+    if (textResponder_) {
+      textResponder_->paste(answer);
+      return;
+    }
+    // The engine's fields take one line: a line break would end their editing.
+    std::string text = answer;
+    for (char& c : text)
+      if (c == '\n' || c == '\r') c = ' ';
+    IMEDispatcher::sharedDispatcher()->dispatchInsertText(text.c_str(), text.size());
+  });
 }
 
 void NativeGLView::controlKey(int keyCode) {

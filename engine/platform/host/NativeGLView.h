@@ -104,7 +104,10 @@ class NativeGLView {
 
   // The native text view typing goes to while it is first responder (null:
   // the engine's input-method dispatcher).
-  void setTextResponder(HostTextResponder* responder) { textResponder_ = responder; }
+  void setTextResponder(HostTextResponder* responder) {
+    if (responder != textResponder_) ++typingRound_;
+    textResponder_ = responder;
+  }
   HostTextResponder* getTextResponder() const { return textResponder_; }
   bool shouldClose() const { return shouldClose_; }
 
@@ -133,7 +136,9 @@ class NativeGLView {
   void textEditing(const char* utf8);
   void deleteBackward();
   void returnKey();
-  // Ctrl+V: the desktop clipboard's text to the text input that is on.
+  // Ctrl+V: the desktop clipboard's text (as its owner gives it now) to the
+  // text input that is on, when the owner answers; nowhere when the typing has
+  // ended or gone to another view by then.
   void paste();
   // A key that moves or edits inside the attached text field (EventKeyboard's code).
   void controlKey(int keyCode);
@@ -162,6 +167,11 @@ class NativeGLView {
   int nextListenerId_ = 1;
   std::string markedText_;
   HostTextResponder* textResponder_ = nullptr;
+  // Held by the view alone: answers that come after it has gone find it expired.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // Changes whenever the typing opens, closes or goes to another view: a paste
+  // answered later lands only in the typing it was asked for.
+  unsigned long typingRound_ = 0;
   // Touches that began on the native text view: its own, never the game's.
   std::set<long long> textViewTouches_;
   float keyboardFraction_ = 0.4f;

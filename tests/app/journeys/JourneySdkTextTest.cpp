@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <utility>
@@ -186,7 +187,8 @@ class JourneyTextTest : public JourneySdkTest {
 // The login's phone field at every window shape: typed past its width its
 // caret stays at its right end with the last digits before it, Backspace
 // takes them back one by one until it shows from its start; a phone number
-// pasted from the desktop (with its dashes) goes in as digits, and logs in.
+// pasted from the desktop (with its dashes) goes in as digits; the last one
+// pasted logs in.
 TEST_F(JourneyTextTest, ThePhoneFieldScrollsWithItsCaretAndTakesAPaste) {
   TempDir folder;
   JourneyPublisher publisher;
@@ -197,6 +199,7 @@ TEST_F(JourneyTextTest, ThePhoneFieldScrollsWithItsCaretAndTakesAPaste) {
   while (digits.size() < 43) digits += "1380013800";
   digits.resize(43);
   constexpr JourneyColour kFieldText{51, 51, 51};
+  ASSERT_NO_FATAL_FAILURE(copyToDesktop("138-0013-8000"));
   for (const auto& shape : kTextShapes) {
     const std::string size = shapeName(shape);
     SCOPED_TRACE(size);
@@ -218,15 +221,22 @@ TEST_F(JourneyTextTest, ThePhoneFieldScrollsWithItsCaretAndTakesAPaste) {
       return caretPixels(p, 155, 115, 6) > 4 && p.count(sdkArea(300, 115, 40), kFieldText.r, kFieldText.g,
                                                          kFieldText.b, 60) == 0;
     })) << game.log();
+    // Pasted with its dashes, the number goes in as its eleven digits (the
+    // field's middle shows them, its right end is still empty).
+    keysAtRest({"Control_L", "v"});
+    EXPECT_TRUE(waitForScreen("field-6-pasted-" + size, [&](const ScreenPicture& p) {
+      return p.count(sdkArea(200, 115, 40), kFieldText.r, kFieldText.g, kFieldText.b, 60) > 40 &&
+             p.count(sdkArea(380, 115, 10), kFieldText.r, kFieldText.g, kFieldText.b, 60) == 0;
+    })) << game.log();
+    if (&shape == &kTextShapes[std::size(kTextShapes) - 1]) break;
+    for (int i = 0; i < 11; ++i) desktop->keys({"BackSpace"});
+    EXPECT_TRUE(waitForScreen("field-6-pasted-taken-back-" + size, [&](const ScreenPicture& p) {
+      return p.count(sdkArea(300, 115, 40), kFieldText.r, kFieldText.g, kFieldText.b, 60) == 0;
+    })) << game.log();
   }
 
-  // Pasted with its dashes, the number goes in as its digits: the code asked
-  // for it and the login with it lists the player's sub-account.
-  ASSERT_NO_FATAL_FAILURE(copyToDesktop("138-0013-8000"));
-  keysAtRest({"Control_L", "v"});
-  EXPECT_TRUE(waitForScreen("field-6-pasted", [&](const ScreenPicture& p) {
-    return p.count(sdkArea(200, 115, 40), kFieldText.r, kFieldText.g, kFieldText.b, 60) > 40;
-  })) << game.log();
+  // The code asked for the pasted number and the login with it lists the
+  // player's sub-account.
   tapSdk(368, 165);
   ASSERT_TRUE(waitUntil("the code asked for",
                         [&] { return publisher.requests().find("Sdkhome/yzm") != std::string::npos; }));
@@ -240,10 +250,10 @@ TEST_F(JourneyTextTest, ThePhoneFieldScrollsWithItsCaretAndTakesAPaste) {
   closeWindow(game);
 }
 
-// The game's edit boxes at every window shape: a 98-character line in the
-// single-line box scrolls inside it, six lines in the multi-line box wrap and
-// scroll inside it (no text on the game's backdrop around them); a paste from
-// the desktop goes into the box being edited, on one line there.
+// The game's edit boxes at every window shape: a paste from the desktop goes
+// into the single-line box on one line, and 98 characters typed after it
+// scroll inside the box; six lines in the multi-line box wrap and scroll inside
+// it (no text on the game's backdrop around them).
 TEST_F(JourneyTextTest, TheEditBoxesKeepTheirTextInsideThemAndTakeAPaste) {
   JourneyProgram game(*desktop);
   ASSERT_NO_FATAL_FAILURE(startGame(game, "--settings " TOLVIK_SETTINGS));
@@ -253,6 +263,8 @@ TEST_F(JourneyTextTest, TheEditBoxesKeepTheirTextInsideThemAndTakeAPaste) {
   // What the multi-line box holds: its typing goes on after it at every shape.
   std::string editText;
   int lineCount = 0, editCount = 0;
+  ASSERT_NO_FATAL_FAILURE(copyToDesktop("粘贴的\n文字"));
+  const std::string pasted = "粘贴的 文字";
   for (const auto& shape : kTextShapes) {
     const std::string size = shapeName(shape);
     SCOPED_TRACE(size);
@@ -266,14 +278,16 @@ TEST_F(JourneyTextTest, TheEditBoxesKeepTheirTextInsideThemAndTakeAPaste) {
 
     ASSERT_NO_FATAL_FAILURE(clickGameBox(game, "Line"));
     ASSERT_TRUE(game.waitForCount("journey: line began", ++lineCount)) << game.log();
+    desktop->keys({"Control_L", "v"});
+    ASSERT_TRUE(game.waitForCount("journey: line changed " + pasted + "\n", lineCount)) << game.log();
     desktop->type(line);
-    ASSERT_TRUE(game.waitForCount("journey: line changed " + line + "\n", lineCount)) << game.log();
+    ASSERT_TRUE(game.waitForCount("journey: line changed " + pasted + line + "\n", lineCount)) << game.log();
     // The line shows in the box (much more text than at rest), none of it outside.
     EXPECT_TRUE(waitForStillScreen("edit-1-long-line-" + size, [&](const ScreenPicture& p) {
       return slidUp(p) && textIn(p, window) > textIn(rest, window) + 400 && textOnTheBackdrop(p, window) == 0;
     })) << game.log();
     desktop->keys({"Return"});
-    ASSERT_TRUE(game.waitForCount("journey: line return " + line + "\n", lineCount)) << game.log();
+    ASSERT_TRUE(game.waitForCount("journey: line return " + pasted + line + "\n", lineCount)) << game.log();
 
     ASSERT_NO_FATAL_FAILURE(clickGameBox(game, "Edit"));
     ASSERT_TRUE(game.waitForCount("journey: edit began", ++editCount)) << game.log();
@@ -291,14 +305,6 @@ TEST_F(JourneyTextTest, TheEditBoxesKeepTheirTextInsideThemAndTakeAPaste) {
     ASSERT_TRUE(game.waitForCount("journey: edit return", editCount)) << game.log();
   }
 
-  // A paste into the single-line box: its lines on one line.
-  ASSERT_NO_FATAL_FAILURE(copyToDesktop("粘贴的\n文字"));
-  ASSERT_NO_FATAL_FAILURE(clickGameBox(game, "Line"));
-  ASSERT_TRUE(game.waitForCount("journey: line began", ++lineCount)) << game.log();
-  desktop->keys({"Control_L", "v"});
-  EXPECT_TRUE(game.waitFor("journey: line changed 粘贴的 文字\n")) << game.log();
-  desktop->keys({"Return"});
-  EXPECT_TRUE(game.waitFor("journey: line return 粘贴的 文字\n")) << game.log();
   ASSERT_NO_FATAL_FAILURE(resizeGame(game, 1136, 640));
   closeWindow(game);
 }
@@ -370,14 +376,16 @@ TEST_F(JourneyTextTest, TheWelfarePageStaysUnderItsSwitchAndTheCommentBarRidesOn
     })) << game.log();
     dragPage(pageWidth() / 2, pageH - 250, pageH - 70);
   }
-  ASSERT_TRUE(resizeTo(1136, 640));
-  ASSERT_TRUE(waitForScreen("welfare-6-as-opened", [&](const ScreenPicture& p) {
+  ASSERT_TRUE(waitForScreen("welfare-6-down-again", [&](const ScreenPicture& p) {
     return mostly(p, segmentColour(0), kSdkPurple);
   })) << game.log();
 
-  // The guides tab, its comment page: the idle bar at the page's bottom.
-  tapSdk(397.5, 300);
-  ASSERT_TRUE(waitForSdkColour("comment-1-guides", 190, 95, kSdkPurple)) << game.log();
+  // The guides tab (the fourth of five across the bottom), its comment page:
+  // the idle bar at the page's bottom.
+  tapPage(pageWidth() * 0.7, client.height / sdkScale - 25);
+  ASSERT_TRUE(waitForScreen("comment-1-guides", [&](const ScreenPicture& p) {
+    return mostly(p, pageArea(pageWidth() / 2 - 94, 95, 3), kSdkPurple);
+  })) << game.log();
   tapPage(pageWidth() / 2 + 60, 103);  // 评论, the right half of its 240-point switch
   // The bar's top while typing: on the keyboard, inside the page (which starts
   // under the switch and ends over the tab bar).
@@ -470,7 +478,8 @@ TEST_F(JourneyTextTest, TheWelfarePageStaysUnderItsSwitchAndTheCommentBarRidesOn
   EXPECT_TRUE(waitUntil("the emoji sent", [&] {
     return publisher.requests().find("content=\xF0\x9F\x98\xA0") != std::string::npos;
   })) << publisher.requests();
-  ASSERT_TRUE(resizeTo(1136, 640));
+  // Its toast follows the window back to its first shape.
+  EXPECT_TRUE(toastFollowsAResize(1136, 640, "comment-12-toast-narrowed")) << game.log();
   closeWindow(game);
 }
 

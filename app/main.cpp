@@ -179,17 +179,32 @@ void endSound() {
   gx::experimental::AudioEngine::end();
 }
 
-// The one end of every run: the application hears it will terminate, its
-// services and the SDK stop, the Lua state is closed (so the scripts' native
-// objects are freed), the director ends (unless the game ended it already),
-// and the sound engines end last: their threads are joined and OpenAL's device
-// closed while the process still runs, so nothing plays into a library whose
-// own exit handler has gone.
-//
-// What waits on the X server (the SDK's toolkit, the window's teardown) runs
-// within the end's bound: a server that froze or went away meanwhile never
-// holds the process (EndBound.h); the end then finishes with `status`.
-void endProgram(int status) {
+// "entry module Main" or "entry modules Agent, Main"; empty when all ran.
+std::string failedEntryModuleList() {
+  const std::vector<std::string>& failed = StartupScriptState::getInstance()->failedEntryModules();
+  if (failed.empty()) return "";
+  std::string list = failed.size() == 1 ? "entry module " : "entry modules ";
+  for (size_t i = 0; i < failed.size(); ++i) list += (i ? ", " : "") + failed[i];
+  return list;
+}
+
+// A run that could not write its screenshot, start its scripts or come to
+// rest, or whose display went away, does not report success.
+int runStatus(bool screenshotMissing, bool unsettled) {
+  const bool displayLost = gx::host::displayEnd() == gx::host::DisplayEnd::DisplayLost;
+  return screenshotMissing || !failedEntryModuleList().empty() || displayLost || unsettled ? 1 : 0;
+}
+
+// The end's first steps, taken once, by whichever comes first: the director's
+// own end (a script's, the last scene popped) as it begins inside a frame, or
+// the program's end after its frames. The application hears it will terminate,
+// then the end's bound is armed before anything of the end waits on the X
+// server: a server that froze or went away meanwhile never holds the process
+// (EndBound.h); the end then finishes with `status`.
+void beginTheEnd(int status) {
+  static bool begun = false;
+  if (begun) return;
+  begun = true;
   // The scripts' captures hear their answers while the scripts still run.
   gx::utils::answerCapturesBeforeTheEnd();
   tolvik::AppController::applicationWillTerminate();
@@ -197,6 +212,17 @@ void endProgram(int status) {
     endSound();
     gx::host::UserStore::standard().synchronize();
   });
+}
+
+// The one end of every run: the application hears it will terminate, its
+// services and the SDK stop, the Lua state is closed (so the scripts' native
+// objects are freed), the director ends (unless the game ended it already),
+// and the sound engines end last: their threads are joined and OpenAL's device
+// closed while the process still runs, so nothing plays into a library whose
+// own exit handler has gone. What waits on the X server (the window's
+// teardown, the SDK's toolkit) runs within the end's bound.
+void endProgram(int status) {
+  beginTheEnd(status);
   tolvik::stopUrlService();
   tolvik::stopMemoryWarnings();
   tolvik::stopPublisherSdk();
@@ -217,15 +243,6 @@ void sweepLeftoverTemporaryFiles() {
                                  gx::FileUtils::getInstance()->getWritablePath(),
                                  tolvik::desktop::userHandOverFolder()};
   for (const std::string& folder : folders) tolvik::sweepLeftoversOf(folder);
-}
-
-// "entry module Main" or "entry modules Agent, Main"; empty when all ran.
-std::string failedEntryModuleList() {
-  const std::vector<std::string>& failed = StartupScriptState::getInstance()->failedEntryModules();
-  if (failed.empty()) return "";
-  std::string list = failed.size() == 1 ? "entry module " : "entry modules ";
-  for (size_t i = 0; i < failed.size(); ++i) list += (i ? ", " : "") + failed[i];
-  return list;
 }
 
 std::string absolute(const std::string& path) {
@@ -266,6 +283,9 @@ int main(int argc, char** argv) {
   if (int status = 0; handOverUrl(options, urlTargets, &status)) return status;
   installEndSignals();
   gx::Director::setEndRequestHandler([] { s_gameEnded = true; });
+  // The game's own end tears the window down inside a frame: it begins the
+  // program's end first, with the status the run ends with.
+  gx::Director::setEndNoticeHandler([] { beginTheEnd(runStatus(false, false)); });
   // Where Xlib ends the process itself on a lost display, the sound ends first.
   gx::host::setDisplayLostLastWords(endSound);
 
@@ -342,12 +362,7 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   // The scripts' own error handler has shown what went wrong; this says which.
   const std::string failedEntries = failedEntryModuleList();
-  // A run that could not write its screenshot, start its scripts or come to
-  // rest, or whose display went away, does not report success.
-  const int status =
-      (savedPath.empty() && options.frames > 0 && !endedEarly) || !failedEntries.empty() || displayLost || unsettled
-          ? 1
-          : 0;
+  const int status = runStatus(savedPath.empty() && options.frames > 0 && !endedEarly, unsettled);
   if (!failedEntries.empty()) std::fprintf(stderr, "tolvik: %s failed\n", failedEntries.c_str());
   endProgram(status);
   return status;

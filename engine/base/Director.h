@@ -160,6 +160,10 @@ class Director : public Ref, public EventHost {
   // owner of the frame loop set a handler (process-wide): the purge then tells
   // it, after the director is gone, and returns; the owner ends the program.
   static void setEndRequestHandler(std::function<void()> handler);
+  // The owner hears first that such an end begins, before anything of the
+  // director is torn down (the scene's exit, the view's end): the window's
+  // teardown may wait on the display server, so the owner can bound it.
+  static void setEndNoticeHandler(std::function<void()> handler);
   void purgeCachedData();
 
   // ---- view, window and projection ----

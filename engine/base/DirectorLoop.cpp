@@ -30,6 +30,7 @@ std::function<uint32_t()> s_mainLoopTimeSource;
 bool s_purificationPending = false;
 std::function<void()> s_purificationCallback;
 std::function<void()> s_endRequestHandler;
+std::function<void()> s_endNoticeHandler;
 
 // Frame-skip counters of checkSkipRender.
 int s_lowRateCount = 0;
@@ -61,6 +62,8 @@ void Director::clearPurification() {
 }
 
 void Director::setEndRequestHandler(std::function<void()> handler) { s_endRequestHandler = std::move(handler); }
+
+void Director::setEndNoticeHandler(std::function<void()> handler) { s_endNoticeHandler = std::move(handler); }
 
 void Director::runPurification(std::function<void()> callback) {
   if (!callback) return;
@@ -281,6 +284,11 @@ void Director::reset() {
 }
 
 void Director::purgeDirector(Director* director) {
+  if (!s_purificationPending && s_endNoticeHandler) {
+    // A copy: the handler may set another.
+    std::function<void()> notice = s_endNoticeHandler;
+    notice();
+  }
   director->reset();
 
   if (director->openGLView_ && !s_purificationPending) {

@@ -392,10 +392,14 @@ TEST_F(DirectorLoopTest, PurificationBuildsANewDirectorThatAdoptsTheSameView) {
     next->setOpenGLView(nullptr);
     state->push_back("adopted");
   });
+  int endNotices = 0;
+  Director::setEndNoticeHandler([&] { ++endNotices; });
   journal_.lines.clear();
   frame();
+  Director::setEndNoticeHandler(nullptr);
   director_ = Director::peekInstance();
 
+  EXPECT_EQ(endNotices, 0) << "a restart is no end";
   EXPECT_EQ(*state, (Lines{"called", "adopted"}));
   ASSERT_NE(director_, nullptr);
   EXPECT_EQ(director_->getTotalFrames(), 0u);
@@ -431,7 +435,8 @@ TEST_F(DirectorLoopTest, PurificationKeepsAViewOnlyTheDirectorHeld) {
 
 // The owner of the frame loop ends the program itself: each end road tells it
 // once, after the purge (the view ended, the director gone), and the loop's pass
-// returns to it.
+// returns to it. The notice before comes once too, with nothing torn down yet
+// (the owner bounds the teardown from there); the notice handler may drop itself.
 TEST_F(DirectorLoopTest, WithAnEndHandlerEndingTheDirectorTellsTheOwnerAndReturns) {
   const std::vector<std::pair<const char*, std::function<void(Director*)>>> roads = {
       {"end", [](Director* d) { d->end(); }},
@@ -446,13 +451,22 @@ TEST_F(DirectorLoopTest, WithAnEndHandlerEndingTheDirectorTellsTheOwnerAndReturn
     }
     const int endsBefore = view_->ends;
     std::vector<bool> directorAlive;
+    Lines noticed;
     Director::setEndRequestHandler([&] { directorAlive.push_back(Director::peekInstance() != nullptr); });
+    Director::setEndNoticeHandler([&] {
+      const bool exited = std::find(journal_.lines.begin(), journal_.lines.end(), "A.onExit") != journal_.lines.end();
+      noticed.push_back(std::string(Director::peekInstance() ? "director" : "no director") +
+                        (exited ? ", scene exited" : "") + (view_->ends != endsBefore ? ", view ended" : ""));
+      Director::setEndNoticeHandler(nullptr);
+    });
     director_->runWithScene(scene("A"));
     frame();
+    journal_.lines.clear();
     endIt(director_);
     frame();
     Director::setEndRequestHandler(nullptr);
     EXPECT_EQ(directorAlive, std::vector<bool>{false});
+    EXPECT_EQ(noticed, Lines{"director"});
     EXPECT_EQ(view_->ends, endsBefore + 1);
     view_->release();  // the director's reference, which a real view's end gives up
   }

@@ -5,7 +5,8 @@
 // which (1 for the lost display, 0 for the destroyed window), never an abort.
 // Each case has a desktop of its own, as the first one goes with the server.
 // The end itself is bounded whatever the server does at any step of it: gone
-// before, during or after the window's teardown, or frozen for good.
+// before, during or after the window's teardown, or frozen for good, whether a
+// signal ended the game or the game ended itself.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -64,14 +65,17 @@ class JourneyDisplayEndTest : public ::testing::Test {
   // The game in a window, its loop streaming on the music channel and heard;
   // with the publisher's SDK, its login asked for (the SDK's pages have the
   // desktop toolkit's connection of their own).
-  void startPlaying(JourneyProgram& game, JourneyPublisher* publisher = nullptr) {
+  // More of the environment: "NAME=value" entries.
+  void startPlaying(JourneyProgram& game, JourneyPublisher* publisher = nullptr,
+                    std::vector<std::string> environment = {}) {
     std::string why;
     std::string arguments = "--window --frames 1000000 --settings " TOLVIK_SETTINGS;
     if (publisher) {
       ASSERT_TRUE(publisher->start(folder.path(), "", &why)) << why;
       arguments += " --publisher-sdk " + publisher->settingsFile();
     }
-    ASSERT_TRUE(game.start(arguments, &why, {"JOURNEY_STREAMED_MUSIC=1"})) << why;
+    environment.push_back("JOURNEY_STREAMED_MUSIC=1");
+    ASSERT_TRUE(game.start(arguments, &why, environment)) << why;
     ASSERT_TRUE(game.waitFor("journey: ready")) << game.log();
     if (publisher) {
       ASSERT_TRUE(game.waitFor("journey: logging in")) << game.log();
@@ -127,21 +131,30 @@ TEST_F(JourneyDisplayEndTest, TheXServerGoingAwayEndsTheGameWithStatusOne) {
 // SIGTERM ends the game while the X server goes away (or freezes) at each step
 // of the end: the end finishes within its bound, with the signal's status 0
 // (either status when the server went before the signal came), the
-// application told and the sound closed.
+// application told and the sound closed. So does the game's own end (a
+// script's director:endToLua()), whose window's teardown runs inside a frame,
+// with the server frozen there or gone during it.
 TEST_F(JourneyDisplayEndTest, TheEndFinishesWithinItsBoundWhereverTheXServerGoesAway) {
   if (!started) return;
+  enum class Road { kSignal, kTheGamesEnd };
   enum class Step { kBeforeTheSignal, kAsTheEndBegins, kDuringTheTeardown, kFrozenForGood, kAfterTheTeardown };
   const struct {
     const char* name;
+    Road road;
     Step step;
     const char* says;  // empty: nothing more
   } rows[] = {
-      {"gone, then the signal", Step::kBeforeTheSignal, ""},
-      {"gone as the end begins", Step::kAsTheEndBegins, ""},
-      {"gone while the window's teardown waits on it", Step::kDuringTheTeardown,
+      {"gone, then the signal", Road::kSignal, Step::kBeforeTheSignal, ""},
+      {"gone as the end begins", Road::kSignal, Step::kAsTheEndBegins, ""},
+      {"gone while the window's teardown waits on it", Road::kSignal, Step::kDuringTheTeardown,
        "tolvik: the X display went away during the window's teardown; the end finishes without it"},
-      {"frozen for good during the teardown", Step::kFrozenForGood, "on the X display; the end finishes without it"},
-      {"gone after the window's teardown", Step::kAfterTheTeardown, ""},
+      {"frozen for good during the teardown", Road::kSignal, Step::kFrozenForGood,
+       "on the X display; the end finishes without it"},
+      {"gone after the window's teardown", Road::kSignal, Step::kAfterTheTeardown, ""},
+      {"the game's end, gone while the window's teardown waits on it", Road::kTheGamesEnd, Step::kDuringTheTeardown,
+       "tolvik: the X display went away during the window's teardown; the end finishes without it"},
+      {"the game's end, frozen for good during the teardown", Road::kTheGamesEnd, Step::kFrozenForGood,
+       "on the X display; the end finishes without it"},
   };
   const auto bound = std::chrono::seconds(tolvik::kEndBoundSeconds + 30);
   for (const auto& row : rows) {
@@ -152,16 +165,29 @@ TEST_F(JourneyDisplayEndTest, TheEndFinishesWithinItsBoundWhereverTheXServerGoes
       ASSERT_TRUE(desktop.start(&why)) << why;
     }
     JourneyProgram game(desktop);
-    ASSERT_NO_FATAL_FAILURE(startPlaying(game));
-    if (row.step == Step::kBeforeTheSignal) desktop.stopDisplay();
-    ::kill(game.pid(), SIGTERM);
-    if (row.step != Step::kBeforeTheSignal) {
-      ASSERT_TRUE(game.waitFor(row.step == Step::kAfterTheTeardown ? "NativeGLView: the window is closed"
-                                                                    : "tolvik: ended by a signal"))
-          << game.log();
+    // The game's end: the script ends the director once this file is there,
+    // and its scene's exit (in the end, before the teardown) waits for ".go".
+    const std::string endOn = game.home() + "journey-end";
+    const auto touch = [](const std::string& path) { std::ofstream(path).put('\n'); };
+    const bool gamesEnd = row.road == Road::kTheGamesEnd;
+    ASSERT_NO_FATAL_FAILURE(
+        startPlaying(game, nullptr, gamesEnd ? std::vector<std::string>{"JOURNEY_END_ON=" + endOn}
+                                             : std::vector<std::string>{}));
+    if (gamesEnd) {
+      touch(endOn);
+      ASSERT_TRUE(game.waitFor("journey: leaving the scene")) << game.log();
+    } else {
+      if (row.step == Step::kBeforeTheSignal) desktop.stopDisplay();
+      ::kill(game.pid(), SIGTERM);
+      if (row.step != Step::kBeforeTheSignal) {
+        ASSERT_TRUE(game.waitFor(row.step == Step::kAfterTheTeardown ? "NativeGLView: the window is closed"
+                                                                      : "tolvik: ended by a signal"))
+            << game.log();
+      }
     }
     if (row.step == Step::kDuringTheTeardown || row.step == Step::kFrozenForGood) {
       desktop.freezeDisplay();
+      if (gamesEnd) touch(endOn + ".go");
       const auto end = std::chrono::steady_clock::now() + kJourneyWait;
       while (!mainThreadWaitsForever(game.pid()) && std::chrono::steady_clock::now() < end) {
         std::this_thread::sleep_for(20ms);
@@ -181,6 +207,9 @@ TEST_F(JourneyDisplayEndTest, TheEndFinishesWithinItsBoundWhereverTheXServerGoes
     }
     if (*row.says) {
       EXPECT_NE(log.find(row.says), std::string::npos) << log;
+    }
+    if (gamesEnd) {
+      EXPECT_NE(log.find("journey: ending the game"), std::string::npos) << log;
     }
     EXPECT_NE(log.find("AppController: applicationWillTerminate"), std::string::npos) << log;
     EXPECT_TRUE(game.soundClosed()) << "the sound device was closed\n" << log;

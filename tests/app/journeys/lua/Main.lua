@@ -153,6 +153,32 @@ scheduler:scheduleScriptFunc(function()
   shownSize = size
 end, 0, false)
 
+-- With JOURNEY_END_ON set, the game ends itself (director:endToLua()) at the first
+-- frame that finds that file. As the end leaves the scene, before the window's
+-- teardown, it waits for the file named so with ".go" added: the test does what
+-- it does to the X server between the two.
+local endOn = os.getenv("JOURNEY_END_ON")
+if endOn then
+  local function exists(path)
+    local file = io.open(path)
+    if file then file:close() end
+    return file ~= nil
+  end
+  local ending = false
+  scheduler:scheduleScriptFunc(function()
+    if ending or not exists(endOn) then return end
+    ending = true
+    say("ending the game")
+    director:endToLua()
+  end, 0, false)
+  scene:registerScriptHandler(function(event)
+    if event ~= "exit" or not ending then return end
+    say("leaving the scene")
+    local giveUp = os.time() + 120
+    while not exists(endOn .. ".go") and os.time() < giveUp do end
+  end)
+end
+
 if run == 1 and gx.FileUtils:getInstance():isFileExist("loop.wav") then
   if os.getenv("JOURNEY_STREAMED_MUSIC") then
     -- The music channel instead: streamed from the file while it plays.

@@ -54,21 +54,16 @@ void SdkScissorNode::visit(gx::Renderer* renderer, const gx::Mat4& parentTransfo
   if (!isVisible()) return;
   // What the box covers in the director's units.
   const gx::Mat4 toWorld = parentTransform * getNodeToParentTransform();
-  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  bool first = true;
-  for (const gx::Vec2 corner : {gx::Vec2(0, 0), gx::Vec2(box_.width, 0), gx::Vec2(0, box_.height),
-                                gx::Vec2(box_.width, box_.height)}) {
+  gx::Vec2 corners[] = {gx::Vec2(0, 0), gx::Vec2(box_.width, 0), gx::Vec2(0, box_.height),
+                        gx::Vec2(box_.width, box_.height)};
+  for (gx::Vec2& corner : corners) {
     gx::Vec3 p;
     toWorld.transformVector(corner.x, corner.y, 0, 1, &p);
-    x0 = first ? p.x : std::min(x0, p.x);
-    x1 = first ? p.x : std::max(x1, p.x);
-    y0 = first ? p.y : std::min(y0, p.y);
-    y1 = first ? p.y : std::max(y1, p.y);
-    first = false;
+    corner = gx::Vec2(p.x, p.y);
   }
   std::vector<gx::Rect>& boxes = scissorBoxes();
   const std::optional<gx::Rect> around = boxes.empty() ? std::nullopt : std::optional<gx::Rect>(boxes.back());
-  gx::Rect shown(x0, y0, x1 - x0, y1 - y0);
+  gx::Rect shown = gx::Rect::boundingRect(corners, 4);
   if (around) shown = scissorIntersection(*around, shown);
 
   begin_.init(globalZOrder_);

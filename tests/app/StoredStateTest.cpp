@@ -28,6 +28,7 @@
 #include "platform/StoredFile.h"
 #include "platform/host/UserFolders.h"
 #include "platform/host/UserStore.h"
+#include "renderer/Image.h"
 #include "publisher-sdk/platform/KeyValueStore.h"
 #include "publisher-sdk/platform/Log.h"
 #include "publisher-sdk/platform/SecretStore.h"
@@ -318,6 +319,47 @@ TEST(StoredStateTest, LeftoversGoAndEveryKeyAScriptSetsReadsBackAtTheNextStart) 
   EXPECT_EQ(countOf(run.output, "[LUA-print] keys: 1 2 3 4 -1 -1 a=-1"), 1u) << run.output.substr(0, 4000);
   EXPECT_EQ(countOf(run.output, "temporary file"), 0u) << run.output.substr(0, 4000);
   for (const std::string& name : kept) EXPECT_EQ(storedStateSlurp(home.path() + name), "mine") << name;
+}
+
+// A picture saved past the player's file-size limit (`prlimit --fsize`): the
+// write fails with EFBIG like any failed write, said in one line, its temporary
+// file gone and the old picture whole, and the script hears false while the run
+// goes on to its end with status 0.
+TEST(StoredStateTest, ASavePastTheFileSizeLimitFailsAndTheRunGoesOn) {
+  const TempDir home;
+  // Noise does not compress: about 768 KB as a PNG, past a limit of 256 KB.
+  constexpr int kSide = 512;
+  std::vector<unsigned char> pixels(size_t(kSide) * kSide * 4);
+  uint32_t seed = 12345;
+  for (unsigned char& byte : pixels) {
+    seed = seed * 1103515245u + 12345u;
+    byte = static_cast<unsigned char>(seed >> 24);
+  }
+  Image* noise = new Image();
+  ASSERT_TRUE(noise->initWithRawData(pixels.data(), ssize_t(pixels.size()), kSide, kSide, 8));
+  const std::string source = home.path() + "noise.png";
+  ASSERT_TRUE(noise->saveToFile(source, true));
+  noise->release();
+  const std::string saved = home.write("data/tolvik/shot.png", "the old picture");
+  EntryScripts scripts;
+  scripts.main =
+      "local image = gx.Image:new()\n"
+      "local read = image:initWithImageFile('" + source + "')\n"
+      "local path = gx.FileUtils:getInstance():getWritablePath() .. 'shot.png'\n"
+      "release_print('picture read ' .. tostring(read) .. ', saved ' .. tostring(image:saveToFile(path)))\n";
+
+  const RunResult run = runOwnLua(scripts, "", home, stage(), "prlimit --fsize=262144 env");
+  EXPECT_EQ(run.status, 0) << run.output.substr(0, 4000);
+  EXPECT_EQ(countOf(run.output, "[LUA-print] picture read true, saved false"), 1u) << run.output.substr(0, 4000);
+  EXPECT_EQ(countOf(run.output, "Image: cannot write " + saved + " (File too large)"), 1u)
+      << run.output.substr(0, 4000);
+  EXPECT_EQ(storedStateSlurp(saved), "the old picture");
+  std::vector<std::string> temporary;
+  for (const auto& entry : std::filesystem::directory_iterator(home.path() + "data/tolvik")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find(".tmp") != std::string::npos) temporary.push_back(name);
+  }
+  EXPECT_EQ(temporary, std::vector<std::string>{}) << "no temporary file stays";
 }
 
 // `tolvik --show-notification FILE` as the timer runs it: a text file and a

@@ -282,6 +282,7 @@ int main(int argc, char** argv) {
   const tolvik::UrlTargets urlTargets = tolvik::readUrlTargets();
   if (int status = 0; handOverUrl(options, urlTargets, &status)) return status;
   installEndSignals();
+  signal(SIGXFSZ, SIG_IGN);  // a write past a file-size limit fails with EFBIG, as any failed write
   gx::Director::setEndRequestHandler([] { s_gameEnded = true; });
   // The game's own end tears the window down inside a frame: it begins the
   // program's end first, with the status the run ends with.

@@ -3,15 +3,23 @@
 // - a chain of 60 materials, each inheriting the next;
 // - a chain of 35 whole materials (technique, pass, 10 values, 4 samplers each);
 // - 10,000 materials on one base of 24 values, declared first and last;
-// - 64,000 sections naming a parent that does not exist;
+// - 1,000 and 10,000 one-line materials on a base of 3 techniques x 2 passes x
+//   40 values;
+// - 8,000 and 64,000 sections naming a parent that does not exist;
+// - 8,000 and 64,000 values, and as many children, in a section that inherits;
+// - 8,000 and 64,000 variables;
 // - 15 sections each inheriting the one nested in it (221 bytes, a tree that
-//   doubles at every level: refused).
+//   doubles at every level: refused), and 30 such sections, bare or of 40
+//   values each, beside 1,000 one-liners on the rich base (their budget at the
+//   most any text may build: refused).
 // "nodes" is the resolved tree's sections and values, "nodes_per_byte" the same
-// per byte of the file and "budget" what a file of its size may build. The
-// baseline, BM_ReadResolvedTreeWrittenOut, reads a file that spells out the
-// resolved tree: the same nodes, built with nothing to inherit.
+// per byte of the file, "peak_MiB" the growth of the process's peak resident
+// memory while the file is read. The baseline, BM_ReadResolvedTreeWrittenOut,
+// reads a file that spells out the resolved tree: the same nodes, built with
+// nothing to inherit.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,8 +29,8 @@
 #include <unistd.h>
 
 #include "renderer/Properties.h"
-#include "renderer/PropertiesInheritance.h"
 #include "support/MaterialShapes.h"
+#include "support/MemoryProbe.h"
 
 namespace {
 
@@ -36,9 +44,24 @@ const Shape kShapes[] = {
     {"35 whole materials", [] { return gx::test::fullMaterialChain(35); }},
     {"10,000 on a base first", [] { return gx::test::materialsOnOneBase(10000, true); }},
     {"10,000 on a base last", [] { return gx::test::materialsOnOneBase(10000, false); }},
+    {"1,000 one-liners on 3x2x40", [] { return gx::test::oneLinersOnARichBase(3, 2, 40, 1000); }},
+    {"10,000 one-liners on 3x2x40", [] { return gx::test::oneLinersOnARichBase(3, 2, 40, 10000); }},
+    {"8,000 missing parents", [] { return gx::test::missingParents(8000); }},
     {"64,000 missing parents", [] { return gx::test::missingParents(64000); }},
+    {"8,000 values inheriting", [] { return gx::test::manyValues(8000, true); }},
+    {"64,000 values inheriting", [] { return gx::test::manyValues(64000, true); }},
+    {"8,000 children inheriting", [] { return gx::test::manyChildren(8000); }},
+    {"64,000 children inheriting", [] { return gx::test::manyChildren(64000); }},
+    {"8,000 variables", [] { return gx::test::manyVariables(8000); }},
+    {"64,000 variables", [] { return gx::test::manyVariables(64000); }},
     {"nested 15 (221 bytes)", [] { return gx::test::nestedSelfInheritance(15); }},
+    {"nested 30 beside 1,000 one-liners",
+     [] { return gx::test::oneLinersOnARichBase(3, 2, 40, 1000) + gx::test::nestedSelfInheritance(30); }},
+    {"nested 30 of 40 values beside 1,000 one-liners",
+     [] { return gx::test::oneLinersOnARichBase(3, 2, 40, 1000) + gx::test::nestedSelfInheritance(30, 40); }},
 };
+constexpr int kAllShapes = sizeof kShapes / sizeof kShapes[0];
+constexpr int kResolvedShapes = kAllShapes - 3;  // all but the last three, refused
 
 size_t sectionsAndValues(const gx::Properties& section) {
   size_t nodes = 1 + section.getProperties().size();
@@ -63,26 +86,39 @@ class ShapeFile {
   std::string path_;
 };
 
-void report(benchmark::State& state, const Shape& shape, const ShapeFile& file, const gx::Properties* tree) {
+void report(benchmark::State& state, const Shape& shape, const ShapeFile& file, const gx::Properties* tree,
+            int64_t peakGrowth) {
   const size_t nodes = tree ? sectionsAndValues(*tree) : 0;
   state.counters["nodes"] = double(nodes);
   state.counters["nodes_per_byte"] = double(nodes) / double(file.bytes());
-  state.counters["budget"] = double(gx::PropertiesInheritance(file.bytes()).nodeBudget());
+  state.counters["peak_MiB"] = double(peakGrowth) / (1 << 20);
   state.SetLabel(std::string(shape.name) + ", " + std::to_string(file.bytes()) + " bytes: " +
                  (tree ? "resolved" : "refused"));
+}
+
+// Reads `path` at every iteration, one tree held at a time; the peak's growth
+// over what the process held before.
+std::unique_ptr<gx::Properties> readEach(benchmark::State& state, const std::string& path, int64_t* peakGrowth) {
+  std::unique_ptr<gx::Properties> tree;
+  const int64_t before = gxtest::residentBytes();
+  gxtest::resetPeakResident();
+  for (auto _ : state) {
+    tree.reset();
+    tree.reset(gx::Properties::createNonRefCounted(path));
+    benchmark::DoNotOptimize(tree.get());
+  }
+  *peakGrowth = gxtest::peakResidentBytes() - before;
+  return tree;
 }
 
 void BM_ResolveMaterialShape(benchmark::State& state) {
   const Shape& shape = kShapes[state.range(0)];
   const ShapeFile file(shape);
-  std::unique_ptr<gx::Properties> tree;
-  for (auto _ : state) {
-    tree.reset(gx::Properties::createNonRefCounted(file.path()));
-    benchmark::DoNotOptimize(tree.get());
-  }
-  report(state, shape, file, tree.get());
+  int64_t peak = 0;
+  std::unique_ptr<gx::Properties> tree = readEach(state, file.path(), &peak);
+  report(state, shape, file, tree.get(), peak);
 }
-BENCHMARK(BM_ResolveMaterialShape)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResolveMaterialShape)->DenseRange(0, kAllShapes - 1)->Unit(benchmark::kMillisecond);
 
 // The writing out of a tree: every section with its values and children, no parent ids.
 void writeTree(const gx::Properties& section, std::string* text) {
@@ -108,15 +144,13 @@ void BM_ReadResolvedTreeWrittenOut(benchmark::State& state) {
   for (const gx::Properties* section : resolved->getChildren()) writeTree(*section, &written);
   const std::string path = file.path() + "-written";
   std::ofstream(path, std::ios::binary) << written;
-  std::unique_ptr<gx::Properties> tree;
-  for (auto _ : state) {
-    tree.reset(gx::Properties::createNonRefCounted(path));
-    benchmark::DoNotOptimize(tree.get());
-  }
+  resolved.reset();
+  int64_t peak = 0;
+  std::unique_ptr<gx::Properties> tree = readEach(state, path, &peak);
   std::remove(path.c_str());
-  report(state, shape, file, tree.get());
+  report(state, shape, file, tree.get(), peak);
   state.counters["written_bytes"] = double(written.size());
 }
-BENCHMARK(BM_ReadResolvedTreeWrittenOut)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadResolvedTreeWrittenOut)->DenseRange(0, kResolvedShapes - 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // XML property lists written by hand, so every text survives the round trip
-// (carriage returns and other control characters become character references).
+// (carriage returns and other control characters become character references,
+// and so does the first of a text of blanks only).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include "base/StringUtils.h"
 #include "platform/Plist.h"
 #include "platform/StoredFile.h"
+#include "platform/XmlText.h"
 
 namespace gx::plist {
 
@@ -22,21 +24,7 @@ bool isUtf8(const std::string& text) {
 
 bool appendEscaped(std::string& xml, const std::string& text) {
   if (!isUtf8(text)) return false;
-  for (unsigned char c : text) {
-    switch (c) {
-      case '&': xml += "&amp;"; break;
-      case '<': xml += "&lt;"; break;
-      case '>': xml += "&gt;"; break;
-      default:
-        if (c < 0x20 && c != '\t' && c != '\n') {
-          char ref[8];
-          std::snprintf(ref, sizeof ref, "&#%u;", c);
-          xml += ref;
-        } else {
-          xml += static_cast<char>(c);
-        }
-    }
-  }
+  appendXmlText(xml, text, false);
   return true;
 }
 

@@ -19,9 +19,16 @@ namespace gx {
 namespace {
 
 constexpr std::uint64_t kKiB = 1024;
-// The writer's temporary names: "<name>.XXXXXX.tmp", the X's made by mkostemps.
-constexpr char kStoredTempPattern[] = ".XXXXXX.tmp";
-constexpr int kStoredTempEnd = 4;  // ".tmp"
+constexpr std::uint64_t kMiB = 1024 * kKiB;
+
+// The writer's temporary names: ".<name>.tolvik-XXXXXX.tmp" beside <name>, the
+// X's made by mkostemps. The leading dot and the tag mark them as the writer's:
+// a script's or a player's file never bears that shape by chance, so the
+// start's sweep can take them and nothing else.
+constexpr char kStoredTempTag[] = ".tolvik-";
+constexpr char kStoredTempRandom[] = "XXXXXX";
+constexpr char kStoredTempEnd[] = ".tmp";
+constexpr int kStoredTempEndLength = sizeof kStoredTempEnd - 1;
 
 // When this run began (the library's start): a temporary file changed before
 // then was left by a run that has ended.
@@ -31,20 +38,29 @@ const timespec kStoredFileRunStarted = [] {
   return now;
 }();
 
-// "<name>.XXXXXX.tmp", the X's letters or digits, as mkostemps makes them.
+// ".<name>.tolvik-XXXXXX.tmp", <name> not empty, the X's letters or digits.
 bool isStoredTempName(const std::string& name) {
-  constexpr std::size_t kRandom = 6;
-  const std::size_t tail = 1 + kRandom + kStoredTempEnd;
-  if (name.size() <= tail || name.compare(name.size() - kStoredTempEnd, kStoredTempEnd, ".tmp") != 0) return false;
-  const std::size_t dot = name.size() - tail;
-  if (name[dot] != '.') return false;
-  for (std::size_t i = dot + 1; i < dot + 1 + kRandom; ++i) {
+  const std::size_t tag = sizeof kStoredTempTag - 1;
+  const std::size_t random = sizeof kStoredTempRandom - 1;
+  const std::size_t tail = tag + random + kStoredTempEndLength;
+  if (name.size() < 2 + tail || name[0] != '.') return false;
+  const std::size_t at = name.size() - tail;
+  if (name.compare(at, tag, kStoredTempTag) != 0) return false;
+  if (name.compare(name.size() - kStoredTempEndLength, kStoredTempEndLength, kStoredTempEnd) != 0) return false;
+  for (std::size_t i = at + tag; i < at + tag + random; ++i) {
     const char c = name[i];
     if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
   }
   return true;
 }
-constexpr std::uint64_t kMiB = 1024 * kKiB;
+
+// The template mkostemps fills in for a file written to `path`.
+std::string storedTempTemplate(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::size_t base = slash == std::string::npos ? 0 : slash + 1;
+  return path.substr(0, base) + "." + path.substr(base) + kStoredTempTag + kStoredTempRandom + kStoredTempEnd;
+}
+
 
 // Every kind, with what it may be. The bounds are far above what the program
 // writes there, and its writers refuse a value that would pass them: a larger
@@ -231,9 +247,9 @@ bool writeStoredTemp(const std::string& path, const std::string& bytes, unsigned
                      std::string* temp) {
   // A name no other writer, and nothing planted beforehand, can hold: two
   // programs saving the same file never take each other's temporary file.
-  // The ".tmp" end lets a folder's sweep know a crash's leftover.
-  *temp = path + kStoredTempPattern;
-  const int fd = ::mkostemps(&(*temp)[0], kStoredTempEnd, O_CLOEXEC);
+  // Its mark lets a folder's sweep know a crash's leftover.
+  *temp = storedTempTemplate(path);
+  const int fd = ::mkostemps(&(*temp)[0], kStoredTempEndLength, O_CLOEXEC);
   if (fd < 0) return false;
   bool ok = ::fchmod(fd, mode) == 0;  // made owner-only; the caller's mode
   std::size_t done = 0;

@@ -78,9 +78,9 @@ StoredFileRead readStoredFile(const std::string& path, std::uint64_t maxBytes, s
 // (brackets inside strings do not count). Parsers recurse per level.
 bool jsonNestingWithin(const std::string& text, int maxDepth);
 
-// Writes `bytes` to a temporary file beside `path` with a name of its own (made
-// anew, so nothing planted at any fixed name, nor another writer of the same
-// file, meets it), with `mode`, synced unless `sync` is false, and renames it
+// Writes `bytes` to a temporary file beside `path` with a name of its own
+// (".<name>.tolvik-XXXXXX.tmp", made anew, so nothing planted at any fixed name,
+// nor another writer of the same file, meets it), with `mode`, synced unless `sync` is false, and renames it
 // over `path`: a reader sees the old file or the new one, and whatever stood at
 // `path` (a FIFO, a link) is replaced, never written through. False (errno set,
 // the temporary file gone, `path` as it was) when it could not be written; the
@@ -89,8 +89,9 @@ bool writeStoredFile(const std::string& path, const std::string& bytes, unsigned
 
 // Removes from `folder` the temporary files the writer above left there in a
 // run that has ended (a crash or a kill between the write and the rename):
-// regular files named "<name>.XXXXXX.tmp" last changed before this run began.
-// Nothing else is touched (a link of that name neither). The number removed.
+// regular files bearing its mark (".<name>.tolvik-XXXXXX.tmp") last changed
+// before this run began. Nothing else is touched, whatever its name (a link of
+// that name neither). The number removed.
 int sweepStoredFileLeftovers(const std::string& folder);
 
 // Moves whatever stands at `path` (a link or a FIFO as the name it is) to

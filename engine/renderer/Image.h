@@ -57,6 +57,9 @@ class Image : public Ref {
   // Writes PNG (a ".png" anywhere in the lower-cased path) or JPEG; true only when
   // the file was written. JPEG quality runs from 1 to 100 (values outside are clamped).
   bool saveToFile(const std::string& filename, bool isToRGB = true, int jpegQuality = 100);
+  // The same in the format asked for (PNG or JPG), whatever the path says.
+  // Pixels that cannot be encoded or written are said in one log line, with why.
+  bool saveToFileAs(const std::string& filename, Format format, bool isToRGB, int jpegQuality);
 
   unsigned char* getData() const { return data_; }
   ssize_t getDataLen() const { return ssize_t(dataLen_); }

@@ -7,12 +7,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <csetjmp>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <string>
 #include <vector>
 
+#include "base/Log.h"
 #include "platform/StoredFile.h"
 #include "renderer/Image.h"
 
@@ -94,13 +97,19 @@ bool encodeJpeg(unsigned char** buffer, unsigned long* size, const unsigned char
 }  // namespace
 
 bool Image::saveToFile(const std::string& filename, bool isToRGB, int jpegQuality) {
+  std::string lower = filename;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  const Format format = lower.find(".png") != std::string::npos ? Format::PNG : Format::JPG;
+  return saveToFileAs(filename, format, isToRGB, jpegQuality);
+}
+
+bool Image::saveToFileAs(const std::string& filename, Format format, bool isToRGB, int jpegQuality) {
+  if (format != Format::PNG && format != Format::JPG) return false;
   // Only plain 8-bit RGB(A) pixels can be written; other layouts would be misread.
   if (!data_ || width_ <= 0 || height_ <= 0) return false;
   if (renderFormat_ != PixelFormat::RGBA8888 && renderFormat_ != PixelFormat::RGB888) return false;
   const bool alpha = renderFormat_ == PixelFormat::RGBA8888;
-  std::string lower = filename;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  const bool png = lower.find(".png") != std::string::npos;
+  const bool png = format == Format::PNG;
   const int channels = (!png || isToRGB || !alpha) ? 3 : 4;
 
   const size_t pixels = size_t(width_) * size_t(height_);
@@ -128,19 +137,29 @@ bool Image::saveToFile(const std::string& filename, bool isToRGB, int jpegQualit
   std::string encoded;
   if (png) {
     std::vector<png_bytep> rows(static_cast<size_t>(height_));
-    if (!encodePng(&encoded, src, width_, height_, channels, rows.data())) return false;
+    if (!encodePng(&encoded, src, width_, height_, channels, rows.data())) {
+      log("Image: cannot encode %s as PNG", filename.c_str());
+      return false;
+    }
   } else {
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     const bool ok = encodeJpeg(&buffer, &size, src, width_, height_, std::clamp(jpegQuality, 1, 100));
     if (ok) encoded.assign(reinterpret_cast<const char*>(buffer), size);
     std::free(buffer);
-    if (!ok) return false;
+    if (!ok) {
+      log("Image: cannot encode %s as JPEG", filename.c_str());
+      return false;
+    }
   }
   // Whole or not at all: a reader, or another save of the same name, sees the
   // old picture or a new one. Not synced: a picture is no stored state, and a
   // capture must not wait on the disk.
-  return writeStoredFile(filename, encoded, 0644, /*sync=*/false);
+  if (!writeStoredFile(filename, encoded, 0644, /*sync=*/false)) {
+    log("Image: cannot write %s (%s)", filename.c_str(), std::strerror(errno));
+    return false;
+  }
+  return true;
 }
 
 }  // namespace gx

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
 
 #include "base/Data.h"
 #include "base/Mat4.h"
@@ -54,6 +55,13 @@ bool isNumber(const char* text) {
 
 }  // namespace
 
+// Each name once: a variable set again takes the new value where it is.
+struct Properties::Variables {
+  std::unordered_map<std::string, std::string> byName;
+};
+
+Properties::Properties() = default;
+
 Properties::Properties(std::string name, std::string id, std::string parentId, Properties* parent)
     : namespace_(std::move(name)), id_(std::move(id)), parentId_(std::move(parentId)), parent_(parent) {}
 
@@ -74,7 +82,7 @@ Properties* Properties::createNonRefCounted(const std::string& url) {
   PropertiesReader reader(reinterpret_cast<const char*>(data.getBytes()), static_cast<size_t>(data.getSize()));
   bool ok = reader.read(root);
   if (ok) {
-    PropertiesInheritance inheritance(static_cast<size_t>(data.getSize()));
+    PropertiesInheritance inheritance;
     ok = inheritance.resolve(root);
   }
   if (!ok) {
@@ -172,10 +180,13 @@ const char* Properties::getString(const char* name, const char* defaultValue) co
     property = &properties_[propertyCursor_];
   }
   if (!property) return defaultValue;
-  if (PropertiesReader::parseVariableReference(property->value, &variable)) {
-    return getVariable(variable.c_str(), defaultValue);
-  }
-  return property->value.c_str();
+  return valueOf(property->value, defaultValue);
+}
+
+const char* Properties::valueOf(const std::string& value, const char* defaultValue) const {
+  std::string variable;
+  if (PropertiesReader::parseVariableReference(value, &variable)) return getVariable(variable.c_str(), defaultValue);
+  return value.c_str();
 }
 
 bool Properties::setString(const char* name, const char* value) {
@@ -199,9 +210,8 @@ const char* Properties::getVariable(const char* name, const char* defaultValue) 
   if (!name) return defaultValue;
   for (const Properties* section = this; section; section = section->parent_) {
     if (!section->variables_) continue;
-    for (const Property& variable : *section->variables_) {
-      if (variable.name == name) return variable.value.c_str();
-    }
+    auto found = section->variables_->byName.find(name);
+    if (found != section->variables_->byName.end()) return found->second.c_str();
   }
   return defaultValue;
 }
@@ -210,23 +220,21 @@ void Properties::setVariable(const char* name, const char* value) {
   if (!name) return;
   const char* text = value ? value : "";
   // The variable highest up the chain wins.
-  Property* found = nullptr;
+  std::string* found = nullptr;
   for (Properties* section = this; section; section = section->parent_) {
     if (!section->variables_) continue;
-    for (Property& variable : *section->variables_) {
-      if (variable.name == name) {
-        found = &variable;
-        break;
-      }
-    }
+    auto at = section->variables_->byName.find(name);
+    if (at != section->variables_->byName.end()) found = &at->second;
   }
   if (found) {
-    found->value = text;
+    *found = text;
     return;
   }
-  if (!variables_) variables_ = std::make_unique<std::vector<Property>>();
-  variables_->push_back({name, text});
+  if (!variables_) variables_ = std::make_unique<Variables>();
+  variables_->byName.emplace(name, text);
 }
+
+void Properties::dropVariables() { variables_.reset(); }
 
 Properties::Type Properties::getType(const char* name) const {
   const char* value = getString(name);

@@ -89,7 +89,10 @@ class Properties {
   friend class PropertiesReader;
   friend class PropertiesInheritance;
 
-  Properties() = default;
+  // A section's variables by name.
+  struct Variables;
+
+  Properties();
   Properties(std::string name, std::string id, std::string parentId, Properties* parent);
 
   // A copy of the section and its children, without variables. Every copy gets
@@ -98,6 +101,9 @@ class Properties {
   Properties* deepCopy() const;
   Properties* findByIdPath(const std::vector<std::string>& path);
   const Property* findProperty(const std::string& name) const;
+  // A property's value as read: a variable reference resolved from this section up.
+  const char* valueOf(const std::string& value, const char* defaultValue) const;
+  void dropVariables();
 
   static constexpr size_t kRewound = static_cast<size_t>(-1);
 
@@ -108,10 +114,12 @@ class Properties {
   size_t propertyCursor_ = kRewound;
   std::vector<Properties*> children_;  // owned
   size_t childCursor_ = kRewound;
-  std::unique_ptr<std::vector<Property>> variables_;
+  std::unique_ptr<Variables> variables_;  // null until the first one
   Properties* parent_ = nullptr;  // not owned
-  // How far inheritance resolved this section (PropertiesInheritance's stages).
+  // How far inheritance resolved this section (PropertiesInheritance's stages),
+  // and, once merged into another, where its content (and what names it) went.
   unsigned char inheritStage_ = 0;
+  Properties* mergedInto_ = nullptr;
 };
 
 }  // namespace gx

@@ -9,6 +9,7 @@
 
 #include "base/Log.h"
 #include "renderer/Properties.h"
+#include "renderer/PropertiesReader.h"
 
 namespace gx {
 
@@ -23,14 +24,36 @@ enum InheritStage : unsigned char {
   kInheritDone,       // it and everything below it are resolved
 };
 
+// A child section by name and id: the children an override applies to.
+struct SectionKey {
+  std::string_view name;
+  std::string_view id;
+  bool operator==(const SectionKey& other) const { return name == other.name && id == other.id; }
+};
+
+struct SectionKeyHash {
+  size_t operator()(const SectionKey& key) const {
+    const size_t name = std::hash<std::string_view>()(key.name);
+    return name ^ (std::hash<std::string_view>()(key.id) + 0x9e3779b97f4a7c15ull + (name << 6) + (name >> 2));
+  }
+};
+
+// What a lookup by name reads for `property` of a section whose first value
+// of that name is `first`: a variable's name gives the variable, any other
+// name the first value, read through `resolved`.
+template <class Resolve>
+const char* readByName(const Properties::Property& property, const Properties::Property& first,
+                       const Resolve& resolved) {
+  if (PropertiesReader::parseVariableReference(property.name, nullptr)) return resolved(property.name);
+  return resolved(first.value);
+}
+
 }  // namespace
 
 struct PropertiesInheritance::Lookups {
   // Each scope's sections by id, the first in pre-order, from when the scope
   // was first looked in.
   std::unordered_map<const Properties*, std::unordered_map<std::string_view, Properties*>> byScope;
-  // Sections merged into another: their content, and what names them, is there now.
-  std::unordered_map<const Properties*, Properties*> mergedInto;
   std::vector<Properties*> stack;  // scratch for the walks
 };
 
@@ -45,7 +68,7 @@ size_t PropertiesInheritance::propertyNodes(const Properties& section) {
 }
 
 size_t PropertiesInheritance::treeNodes(const Properties& section, size_t* height) {
-  size_t nodes = 1 + textNodes(section.namespace_.size() + section.id_.size() + section.parentId_.size()) +
+  size_t nodes = kSectionNodes + textNodes(section.namespace_.size() + section.id_.size() + section.parentId_.size()) +
                  propertyNodes(section);
   size_t below = 0;
   for (const Properties* child : section.children_) {
@@ -58,9 +81,23 @@ size_t PropertiesInheritance::treeNodes(const Properties& section, size_t* heigh
   return nodes;
 }
 
-PropertiesInheritance::PropertiesInheritance(size_t inputBytes)
-    : lookups_(std::make_unique<Lookups>()),
-      budget_(inputBytes > kMostNodes / kNodesPerInputByte ? kMostNodes : inputBytes * kNodesPerInputByte) {}
+PropertiesInheritance::PropertiesInheritance() : lookups_(std::make_unique<Lookups>()) {}
+
+size_t PropertiesInheritance::budgetOf(const Properties& root) {
+  size_t inheriting = 0;
+  std::vector<const Properties*> stack(1, &root);
+  while (!stack.empty()) {
+    const Properties* section = stack.back();
+    stack.pop_back();
+    if (!section->parentId_.empty()) ++inheriting;
+    for (const Properties* child : section->children_) {
+      if (child) stack.push_back(child);
+    }
+  }
+  const size_t text = treeNodes(root);
+  const size_t copies = (inheriting + 1) * kCopiesPerInheritingSection;
+  return text > kMostNodes / copies ? kMostNodes : std::min(kMostNodes, text * copies);
+}
 
 PropertiesInheritance::~PropertiesInheritance() {
   for (Properties* section : replaced_) delete section;
@@ -68,6 +105,8 @@ PropertiesInheritance::~PropertiesInheritance() {
 
 bool PropertiesInheritance::resolve(Properties* root) {
   failed_ = false;
+  budget_ = budgetOf(*root);
+  built_ = 0;
   resolveChildren(root);
   dropEmptySlots(root);
   return !failed_;
@@ -162,10 +201,7 @@ Properties* PropertiesInheritance::find(Properties* scope, const std::string& id
   auto found = index.find(id);
   if (found == index.end()) return nullptr;
   Properties* section = found->second;
-  for (auto merged = lookups_->mergedInto.find(section); merged != lookups_->mergedInto.end();
-       merged = lookups_->mergedInto.find(section)) {
-    section = merged->second;
-  }
+  while (section->mergedInto_) section = section->mergedInto_;
   return section;
 }
 
@@ -174,8 +210,8 @@ bool PropertiesInheritance::spend(size_t nodes, const Properties* section) {
     built_ += nodes;
     return true;
   }
-  gx::log("Properties: inheriting into '%s' would build more than the %zu sections and values a text of this size "
-          "may; the file is refused",
+  gx::log("Properties: inheriting into '%s' would build more than the %zu sections and values its text may; "
+          "the file is refused",
           section->id_.c_str(), budget_);
   failed_ = true;
   return false;
@@ -187,7 +223,7 @@ void PropertiesInheritance::placeMoved(Properties* section) {
   while (!stack.empty()) {
     Properties* next = stack.back();
     stack.pop_back();
-    next->variables_.reset();
+    next->dropVariables();
     if (next->inheritStage_ == kInheritTaken || next->inheritStage_ == kInheritDone) {
       next->inheritStage_ = kInheritFresh;
     }
@@ -247,44 +283,97 @@ void PropertiesInheritance::inherit(Properties* derived, Properties* parent) {
 }
 
 void PropertiesInheritance::applyOverrides(Properties* target, Properties* overrides, bool take) {
-  // Values are read as from a copy of `overrides`: its own variables are not seen,
-  // those of the sections above it are.
-  std::unique_ptr<std::vector<Properties::Property>> variables = std::move(overrides->variables_);
-  for (const Properties::Property& property : overrides->properties_) {
-    target->setString(property.name.c_str(), overrides->getString(property.name.c_str()));
-  }
-  overrides->variables_ = std::move(variables);
+  applyValues(target, *overrides);
   if (overrides->children_.empty()) return;
 
   // Sections below the target change: it is resolved again, and indexed afresh.
   if (target->inheritStage_ == kInheritDone) target->inheritStage_ = kInheritTaken;
   lookups_->byScope.erase(target);
+  // The target's children by name and id, in order; what this adds goes in too.
+  std::unordered_map<SectionKey, std::vector<Properties*>, SectionKeyHash> byKey;
+  for (Properties* child : target->children_) {
+    if (child) byKey[SectionKey{child->namespace_, child->id_}].push_back(child);
+  }
   for (size_t i = 0; i < overrides->children_.size() && !failed_; ++i) {
     Properties* override = overrides->children_[i];
     if (!override) continue;
+    std::vector<Properties*>& matches = byKey[SectionKey{override->namespace_, override->id_}];
     // Every child of the same name and id takes it: copies first, so the first
-    // match may take what moves.
-    Properties* first = nullptr;
-    for (Properties* child : target->children_) {
-      if (!child) continue;
-      if (child->namespace_ != override->namespace_ || child->id_ != override->id_) continue;
-      if (!first) {
-        first = child;
-      } else if (spend(treeNodes(*override), override)) {
-        applyOverrides(child, override, false);
-      }
+    // match may take what moves. (Applying never adds children to the target.)
+    for (size_t m = 1; m < matches.size() && !failed_; ++m) {
+      if (spend(treeNodes(*override), override)) applyOverrides(matches[m], override, false);
     }
     if (failed_) return;
-    if (first) {
-      applyOverrides(first, override, take);
-      if (take) lookups_->mergedInto[override] = first;
-    } else if (take) {
+    if (!matches.empty()) {
+      applyOverrides(matches.front(), override, take);
+      if (take) override->mergedInto_ = matches.front();
+      continue;
+    }
+    Properties* added = nullptr;
+    if (take) {
       overrides->children_[i] = nullptr;
       override->parent_ = target;
       placeMoved(override);
-      target->children_.push_back(override);
+      added = override;
     } else if (spend(treeNodes(*override), override)) {
-      target->children_.push_back(copySection(*override, target));
+      added = copySection(*override, target);
+    }
+    if (!added) return;
+    target->children_.push_back(added);
+    matches.push_back(added);
+  }
+}
+
+void PropertiesInheritance::applyValues(Properties* target, const Properties& overrides) {
+  using Property = Properties::Property;
+  const std::vector<Property>& values = overrides.properties_;
+  if (values.empty()) return;
+  std::vector<Property>& into = target->properties_;
+  // Values are read as from a copy of `overrides`: its own variables are not
+  // seen, those of the sections above it are.
+  const Properties* above = overrides.parent_;
+  auto resolved = [above](const std::string& text) -> const char* {
+    std::string variable;
+    if (!PropertiesReader::parseVariableReference(text, &variable)) return text.c_str();
+    return above ? above->getVariable(variable.c_str()) : nullptr;
+  };
+  // A few values are found by scanning; more through one index of the names in
+  // both lists, so a section of many values inherits in time linear in them.
+  if (values.size() <= kScannedValues) {
+    for (const Property& property : values) {
+      const Property* first = &property;
+      for (const Property& earlier : values) {
+        if (earlier.name == property.name) {
+          first = &earlier;
+          break;
+        }
+      }
+      const char* value = readByName(property, *first, resolved);
+      target->setString(property.name.c_str(), value);
+    }
+    return;
+  }
+  struct Slots {
+    size_t first;   // the first value of that name in `overrides`
+    size_t target;  // its slot in `target`, or none yet
+  };
+  constexpr size_t kNone = static_cast<size_t>(-1);
+  // The index points into the names: nothing below may move them.
+  into.reserve(into.size() + values.size());
+  std::unordered_map<std::string_view, Slots> byName;
+  byName.reserve(into.size() + values.size());
+  for (size_t i = into.size(); i-- > 0;) byName.insert_or_assign(into[i].name, Slots{kNone, i});
+  for (size_t i = 0; i < values.size(); ++i) {
+    const Property& property = values[i];
+    Slots& slots = byName.try_emplace(property.name, Slots{kNone, kNone}).first->second;
+    if (slots.first == kNone) slots.first = i;
+    const char* value = readByName(property, values[slots.first], resolved);
+    const char* text = value ? value : "";
+    if (slots.target != kNone) {
+      into[slots.target].value = text;
+    } else {
+      slots.target = into.size();
+      into.push_back({property.name, text});
     }
   }
 }

@@ -25,29 +25,39 @@ class PropertiesInheritance {
   // copy of a tall section put deep down adds its height, and what walks the
   // tree (copies, deletion, the material loader) goes one call per level.
   static constexpr int kMaxDepth = 512;
-  // What inheritance may build and look through, counted in nodes: a section or
-  // a property copied is one, and one more for every 64 bytes of its text; a
-  // parent id that names no section is one; indexing a scope is one for every
-  // 8 sections in it. A text of n bytes may cost 8 n nodes and never more than
-  // kMostNodes: an ordinary file, even one of many sections on one large base,
-  // resolves to a tree of a few nodes per byte, while sections inheriting from
-  // the ones nested in them double the tree at every level and would ask for
-  // gigabytes from a few hundred bytes.
-  static constexpr size_t kNodesPerInputByte = 8;
-  static constexpr size_t kMostNodes = size_t{1} << 21;
+  // What inheritance may build and look through, counted in nodes: a property
+  // copied is one, a section eight (it weighs as much in memory and in the
+  // bookkeeping of its resolution), each with one more for every 64 bytes of
+  // its text; a parent id that names no section is one; indexing a scope is one
+  // for every 8 sections in it. A text may build kCopiesPerInheritingSection copies of
+  // itself for each of its sections that names a parent, and one more: a file
+  // that grows by a section inheriting grows its tree by at most a copy of the
+  // text (a thousand one-line materials on a rich base, a long chain), while
+  // sections inheriting from the ones nested in them double the tree at every
+  // level and are refused within a few levels. Never more than kMostNodes,
+  // which bounds the time and memory any text may take (under a second and
+  // about 300 MB), and lets 10,000 one-line materials on a base of 3
+  // techniques x 2 passes x 40 values resolve.
+  static constexpr size_t kCopiesPerInheritingSection = 16;
+  static constexpr size_t kMostNodes = 3'500'000;
+  static constexpr size_t kSectionNodes = 8;
   static constexpr size_t kTextBytesPerNode = 64;
   static constexpr size_t kSectionsPerIndexNode = 8;
+  // Applying at most this many values looks them up by scanning; more, through an index.
+  static constexpr size_t kScannedValues = 8;
 
-  explicit PropertiesInheritance(size_t inputBytes);
+  PropertiesInheritance();
   ~PropertiesInheritance();
   PropertiesInheritance(const PropertiesInheritance&) = delete;
   PropertiesInheritance& operator=(const PropertiesInheritance&) = delete;
 
-  // Resolves every section below root. False (with a log line) when parent ids
-  // form a cycle, a chain is too long or the tree would pass the node budget;
-  // the tree is then partly resolved.
+  // Resolves every section below root, as read from its text. False (with a
+  // log line) when parent ids form a cycle, a chain is too long or the tree
+  // would pass the node budget; the tree is then partly resolved.
   bool resolve(Properties* root);
 
+  // What the text read into `root` (not yet resolved) may build.
+  static size_t budgetOf(const Properties& root);
   size_t nodeBudget() const { return budget_; }
   size_t nodesBuilt() const { return built_; }
 
@@ -69,6 +79,8 @@ class PropertiesInheritance {
   // Writes the values and children of `overrides` over `target`. With `take`,
   // children of `overrides` that match nothing move to `target`; else they are copied.
   void applyOverrides(Properties* target, Properties* overrides, bool take);
+  // The values alone: each as `overrides` reads it by name, set by name.
+  static void applyValues(Properties* target, const Properties& overrides);
   // A section moved elsewhere is as a copy of it would be: without variables,
   // nor any below it, and resolved again where it now is.
   void placeMoved(Properties* section);
@@ -83,7 +95,7 @@ class PropertiesInheritance {
   // With `height`, also the most levels below the section, itself included.
   static size_t treeNodes(const Properties& section, size_t* height = nullptr);
 
-  // Lookup indexes by scope, and where merged sections' content went.
+  // Lookup indexes by scope.
   struct Lookups;
   std::unique_ptr<Lookups> lookups_;
   // Sections taken out of the tree, deleted with the resolver: sections still
@@ -91,7 +103,7 @@ class PropertiesInheritance {
   std::vector<Properties*> replaced_;
   int chain_ = 0;
   bool failed_ = false;
-  size_t budget_;
+  size_t budget_ = 0;
   size_t built_ = 0;
 };
 

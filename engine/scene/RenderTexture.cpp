@@ -427,8 +427,11 @@ bool RenderTexture::saveToFile(const std::string& fileName, Image::Format, bool 
 
 void RenderTexture::onSaveToFile(const std::string& path, bool isRGBA, const SaveCallback& callback) {
   Image* image = newImage(true);
-  if (!image || !image->saveToFile(path, !isRGBA)) {
-    gx::log("RenderTexture::saveToFile: could not write \"%s\"", path.c_str());
+  // A picture that cannot be written says why itself.
+  if (!image) {
+    gx::log("RenderTexture::saveToFile: could not write \"%s\": its pixels could not be read back", path.c_str());
+  } else {
+    image->saveToFile(path, !isRGBA);
   }
   if (callback) {
     // The callback may let go of this node: it stays until the frame ends, with

@@ -131,7 +131,8 @@ bool KXImagePicker::saveImage(gx::Image* image) {
     const int w = std::max(1, static_cast<int>(std::lround(targetWidth_)));
     const int h = std::max(1, static_cast<int>(std::lround(targetHeight_)));
     gx::Image* scaled = resizeImage(image, w, h);
-    result = scaled && scaled->saveToFile(photoPath_, true, 50);
+    // Always a JPEG at quality 0.5, whatever the path's folders are named.
+    result = scaled && scaled->saveToFileAs(photoPath_, gx::Image::Format::JPG, true, 50);
     if (!result) gx::log("Error!照片保存失败");
     if (scaled) scaled->release();
   }

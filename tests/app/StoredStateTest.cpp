@@ -6,10 +6,14 @@
 // leaves every file outside the hand-over folder alone.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -24,6 +28,7 @@
 #include "platform/StoredFile.h"
 #include "platform/host/UserFolders.h"
 #include "platform/host/UserStore.h"
+#include "renderer/Image.h"
 #include "publisher-sdk/platform/KeyValueStore.h"
 #include "publisher-sdk/platform/Log.h"
 #include "publisher-sdk/platform/SecretStore.h"
@@ -228,12 +233,39 @@ TEST(StoredStateTest, ASaveGameKeepsItsCounterAndNameAcrossStartsWithATooLargeVa
   }
 }
 
+// What the writer leaves when its run ends between the write and the rename: a
+// child writing `path` past a file-size limit is killed by SIGXFSZ mid-write.
+// The leftover's name in `path`'s folder; empty when none was left.
+std::string leftoverOfAKilledWrite(const std::string& path) {
+  const std::string bytes(65536, 'x');
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_DFL);
+    const rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    writeStoredFile(path, bytes, 0644);
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << path;
+  const std::filesystem::path target(path);
+  const std::string mark = "." + target.filename().string() + ".tolvik-";
+  for (const auto& entry : std::filesystem::directory_iterator(target.parent_path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.compare(0, mark.size(), mark) == 0) return name;
+  }
+  return "";
+}
+
 // Two starts of the shipped `tolvik`. The first finds what a killed run left
-// (temporary files in every folder it writes, an entry of the store it cannot
-// read): the leftovers go and nothing else does, the store is copied aside
-// before its first write leaves that entry out, and a script's keys with a
-// carriage return, a line feed or a tab are stored while keys with a NUL byte
-// are refused. The second reads every stored key back as itself.
+// (the writer's temporary files in every folder it writes, an entry of the store
+// it cannot read): the leftovers go and nothing else does, whatever its name (a
+// script's own ".tmp" files, the earlier versions' pattern), the store is copied
+// aside before its first write leaves that entry out, and a script's keys with a
+// carriage return, a line feed or a tab are stored while keys with a NUL byte are
+// refused. The second reads every stored key back as itself and still finds
+// every planted file.
 TEST(StoredStateTest, LeftoversGoAndEveryKeyAScriptSetsReadsBackAtTheNextStart) {
   EntryScripts scripts;
   scripts.main =
@@ -252,15 +284,26 @@ TEST(StoredStateTest, LeftoversGoAndEveryKeyAScriptSetsReadsBackAtTheNextStart) 
   const std::string store = home.path() + "config/tolvik/" + host::UserStore::kFileName;
   const std::string file = "<?xml version=\"1.0\"?>\n<defaults>\n<integer key=\"big\">4294967296</integer>\n</defaults>\n";
   home.write("config/tolvik/" + std::string(host::UserStore::kFileName), file);
-  const std::string leftovers[] = {"config/tolvik/user-defaults.xml.Ab12Cd.tmp", "cache/tolvik/UserDefault.xml.x9Y8z7.tmp",
-                                   "data/tolvik/shot.png.QQQQQQ.tmp", "data/tolvik/notifications/n.notification.a1b2c3.tmp"};
-  const std::string kept[] = {"config/tolvik/notes.tmp", "data/tolvik/shot.png.tmp1234", "data/tolvik/shot.png"};
-  for (const std::string& name : leftovers) {
-    const std::string path = home.write(name, "half");
+  std::filesystem::create_directories(home.path() + "cache/tolvik");
+  std::filesystem::create_directories(home.path() + "data/tolvik/notifications");
+  std::vector<std::string> leftovers;
+  for (const char* written : {"config/tolvik/user-defaults.xml", "cache/tolvik/UserDefault.xml",
+                              "data/tolvik/shot.png", "data/tolvik/notifications/n.notification"}) {
+    const std::string name = leftoverOfAKilledWrite(home.path() + written);
+    ASSERT_FALSE(name.empty()) << written;
+    leftovers.push_back(std::filesystem::path(written).parent_path().string() + "/" + name);
+  }
+  // A script's own files in its writable folder, and the earlier versions' pattern.
+  const std::string kept[] = {"data/tolvik/progress.backup.tmp", "data/tolvik/level1.cache1.tmp",
+                              "data/tolvik/draft.ABCDEF.tmp",    "data/tolvik/chunk.000001.tmp",
+                              "config/tolvik/notes.tmp",         "config/tolvik/user-defaults.xml.Ab12Cd.tmp",
+                              "data/tolvik/shot.png.QQQQQQ.tmp", "data/tolvik/notifications/n.notification.a1b2c3.tmp",
+                              "data/tolvik/shot.png"};
+  for (const std::string& name : kept) {
+    const std::string path = home.write(name, "mine");
     const timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
   }
-  for (const std::string& name : kept) home.write(name, "mine");
 
   RunResult run = runOwnLua(scripts, "", home);
   ASSERT_EQ(run.status, 0) << run.output.substr(0, 4000);
@@ -274,6 +317,49 @@ TEST(StoredStateTest, LeftoversGoAndEveryKeyAScriptSetsReadsBackAtTheNextStart) 
   run = runOwnLua(scripts, "", home);
   ASSERT_EQ(run.status, 0) << run.output.substr(0, 4000);
   EXPECT_EQ(countOf(run.output, "[LUA-print] keys: 1 2 3 4 -1 -1 a=-1"), 1u) << run.output.substr(0, 4000);
+  EXPECT_EQ(countOf(run.output, "temporary file"), 0u) << run.output.substr(0, 4000);
+  for (const std::string& name : kept) EXPECT_EQ(storedStateSlurp(home.path() + name), "mine") << name;
+}
+
+// A picture saved past the player's file-size limit (`prlimit --fsize`): the
+// write fails with EFBIG like any failed write, said in one line, its temporary
+// file gone and the old picture whole, and the script hears false while the run
+// goes on to its end with status 0.
+TEST(StoredStateTest, ASavePastTheFileSizeLimitFailsAndTheRunGoesOn) {
+  const TempDir home;
+  // Noise does not compress: about 768 KB as a PNG, past a limit of 256 KB.
+  constexpr int kSide = 512;
+  std::vector<unsigned char> pixels(size_t(kSide) * kSide * 4);
+  uint32_t seed = 12345;
+  for (unsigned char& byte : pixels) {
+    seed = seed * 1103515245u + 12345u;
+    byte = static_cast<unsigned char>(seed >> 24);
+  }
+  Image* noise = new Image();
+  ASSERT_TRUE(noise->initWithRawData(pixels.data(), ssize_t(pixels.size()), kSide, kSide, 8));
+  const std::string source = home.path() + "noise.png";
+  ASSERT_TRUE(noise->saveToFile(source, true));
+  noise->release();
+  const std::string saved = home.write("data/tolvik/shot.png", "the old picture");
+  EntryScripts scripts;
+  scripts.main =
+      "local image = gx.Image:new()\n"
+      "local read = image:initWithImageFile('" + source + "')\n"
+      "local path = gx.FileUtils:getInstance():getWritablePath() .. 'shot.png'\n"
+      "release_print('picture read ' .. tostring(read) .. ', saved ' .. tostring(image:saveToFile(path)))\n";
+
+  const RunResult run = runOwnLua(scripts, "", home, stage(), "prlimit --fsize=262144 env");
+  EXPECT_EQ(run.status, 0) << run.output.substr(0, 4000);
+  EXPECT_EQ(countOf(run.output, "[LUA-print] picture read true, saved false"), 1u) << run.output.substr(0, 4000);
+  EXPECT_EQ(countOf(run.output, "Image: cannot write " + saved + " (File too large)"), 1u)
+      << run.output.substr(0, 4000);
+  EXPECT_EQ(storedStateSlurp(saved), "the old picture");
+  std::vector<std::string> temporary;
+  for (const auto& entry : std::filesystem::directory_iterator(home.path() + "data/tolvik")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find(".tmp") != std::string::npos) temporary.push_back(name);
+  }
+  EXPECT_EQ(temporary, std::vector<std::string>{}) << "no temporary file stays";
 }
 
 // `tolvik --show-notification FILE` as the timer runs it: a text file and a

@@ -2,6 +2,7 @@
 // the script's path, voice events reach their handlers as tables.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -131,6 +132,41 @@ TEST_F(BridgeTest, APickedImageIsScaledAndWrittenAsJpeg) {
     written->release();
   }
   EXPECT_EQ(host.orientationPosts, (std::vector<bool>{true, false, true, false, true, false}));
+}
+
+// The picked picture is a JPEG whatever its path says (".png" in a folder's
+// name or its own), and the handler hears true only when it is on disk.
+TEST_F(BridgeTest, APickedPictureIsAJpegWhateverItsPathSays) {
+  KXCameraManager* camera = KXCameraManager::getInstance();
+  camera->setCapturedImageHandler(recorder("'capOK'"));
+  tolvik::ImagePickerHost& host = tolvik::ImagePickerHost::instance();
+  const std::string picture = pngOfSize("picture.png", 64, 48);
+  std::filesystem::create_directories(data.path() + "taken.jpg");
+  const struct {
+    const char* path;
+    bool saved;
+  } cases[] = {
+      {"x.png.d/picked.jpg", true},
+      {"photos.PNG.d/picked.jpg", true},
+      {"x/picked.png", true},
+      {"taken.jpg", false},  // a folder stands there
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const std::string target = data.path() + c.path;
+    camera->openAlbum(target.c_str(), 32, 24, 0);
+    pickAndWait(host, picture);
+    runDelayedSave();
+    EXPECT_EQ(got(), c.saved ? "capOK=true;|" : "capOK=false;|");
+    if (!c.saved) {
+      EXPECT_TRUE(std::filesystem::is_directory(target));
+      continue;
+    }
+    std::ifstream in(target, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    ASSERT_GE(bytes.size(), 3u);
+    EXPECT_EQ(bytes.substr(0, 3), "\xFF\xD8\xFF");
+  }
 }
 
 TEST_F(BridgeTest, FailedSavesCancelsAndMissingPaths) {

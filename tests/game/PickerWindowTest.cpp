@@ -155,8 +155,9 @@ TEST_F(PickerWindowTest, AFileChosenInTheChooserIsWrittenAtTheRequestedSize) {
   ASSERT_TRUE(source->saveToFile(big, false));
   source->release();
 
+  // A folder whose name mentions another format changes nothing: a JPEG.
+  const std::string target = folder.path() + "x.png.d/picked.jpg";
   // A cancel writes nothing.
-  const std::string target = folder.path() + "out/p.jpg";
   picker->setPhotoPath(target.c_str(), 640, 480, 0);
   picker->openFromAlbum();
   ASSERT_TRUE(pumpUntil([] { return shownWindowTitled("选择照片") != nullptr; }));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -247,6 +249,40 @@ TEST_F(Plist, WrittenMapsAndVectorsReadBack) {
   ValueVector vector = fu->getValueVectorFromFile(vpath);
   ASSERT_EQ(vector.size(), 2u);
   EXPECT_EQ(vector[1].asValueMap().at("k").asString(), "v");
+}
+
+// Texts of blanks only, as values, keys and array elements, read back as
+// written; a file of an earlier writer, whose blank text was lost, reads as it did.
+TEST_F(Plist, BlankTextsReadBackAsWritten) {
+  const std::string blanks[] = {" ", "   ", "\t", "\n", " \t\n ", "\r\n", "\n\n", "  a  "};
+  ValueMap map;
+  ValueVector vector;
+  for (size_t i = 0; i < std::size(blanks); ++i) {
+    map["value" + std::to_string(i)] = Value(blanks[i]);
+    map[blanks[i]] = Value(static_cast<int>(i));
+    vector.push_back(Value(blanks[i]));
+  }
+  const std::string path = bundle.path() + "blanks.plist";
+  ASSERT_TRUE(fu->writeToFile(map, path));
+  ASSERT_TRUE(fu->writeValueVectorToFile(vector, bundle.path() + "blanks-list.plist"));
+  const ValueMap back = fu->getValueMapFromFile(path);
+  const ValueVector list = fu->getValueVectorFromFile(bundle.path() + "blanks-list.plist");
+  ASSERT_EQ(back.size(), map.size());
+  ASSERT_EQ(list.size(), vector.size());
+  for (size_t i = 0; i < std::size(blanks); ++i) {
+    SCOPED_TRACE(::testing::PrintToString(blanks[i]));
+    EXPECT_EQ(back.at("value" + std::to_string(i)).asString(), blanks[i]);
+    ASSERT_EQ(back.count(blanks[i]), 1u);
+    EXPECT_EQ(back.at(blanks[i]).asInt(), static_cast<int>(i));
+    EXPECT_EQ(list[i].asString(), blanks[i]);
+  }
+  const std::string earlier = bundle.path() + "earlier.plist";
+  std::ofstream(earlier) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+                            "\t<key>s</key>\n\t<string>   </string>\n\t<key>t</key>\n\t<string> x </string>\n"
+                            "</dict>\n</plist>\n";
+  const ValueMap old = fu->getValueMapFromFile(earlier);
+  EXPECT_EQ(old.at("s").asString(), "");
+  EXPECT_EQ(old.at("t").asString(), " x ");
 }
 
 TEST_F(Plist, UnwritableValuesFailAndKeepTheOldFile) {

@@ -132,9 +132,10 @@ TEST(StoredFile, AFileUnreadableForTheMomentFailsAndIsNoRefusal) {
   EXPECT_EQ(bytes, "{\"a\": 1}");
 }
 
-// A folder's leftovers of an ended run go; nothing else does: not a file of
-// this run (another writer's at work), not a name off the pattern, not a link
-// or a folder of that name.
+// A folder's leftovers of an ended run go: names with the writer's mark. Nothing
+// else does: not a file of this run (another writer's at work), not a script's
+// own file whatever its name (the earlier versions' "<name>.XXXXXX.tmp" among
+// them), not a link or a folder bearing the mark.
 TEST(StoredFile, TheSweepRemovesOnlyTheWritersLeftoversOfAnEndedRun) {
   TempDir home;
   const std::string target = home.write("target", "kept");
@@ -143,9 +144,23 @@ TEST(StoredFile, TheSweepRemovesOnlyTheWritersLeftoversOfAnEndedRun) {
     bool old;
     bool removed;
   } files[] = {
-      {"user-defaults.xml.aB3xZ9.tmp", true, true}, {"keychain.json.000000.tmp", true, true},
-      {"user-defaults.xml.aB3xZ9.tmp.x", true, false}, {"notes.tmp", true, false}, {"a.abcde.tmp", true, false},
-      {"a.abc-ef.tmp", true, false}, {".abcdef.tmp", true, false}, {"fresh.xml.Qw12Er.tmp", false, false},
+      {".user-defaults.xml.tolvik-aB3xZ9.tmp", true, true},
+      {".keychain.json.tolvik-000000.tmp", true, true},
+      {".a.tolvik-zzzzzz.tmp", true, true},
+      {".fresh.xml.tolvik-Qw12Er.tmp", false, false},
+      {"progress.backup.tmp", true, false},
+      {"level1.cache1.tmp", true, false},
+      {"draft.ABCDEF.tmp", true, false},
+      {"chunk.000001.tmp", true, false},
+      {"user-defaults.xml.aB3xZ9.tmp", true, false},
+      {"notes.tmp", true, false},
+      {"x.tolvik-abcdef.tmp", true, false},
+      {".tolvik-abcdef.tmp", true, false},
+      {"..tolvik-abcdef.tmp", true, false},
+      {".x.tolvik-abcde.tmp", true, false},
+      {".x.tolvik-abc-ef.tmp", true, false},
+      {".x.tolvik-abcdef.tmp.x", true, false},
+      {".x.Tolvik-abcdef.tmp", true, false},
   };
   for (const auto& f : files) {
     const std::string path = home.write(f.name, "x");
@@ -154,12 +169,12 @@ TEST(StoredFile, TheSweepRemovesOnlyTheWritersLeftoversOfAnEndedRun) {
       ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
     }
   }
-  ASSERT_EQ(::symlink(target.c_str(), (home.path() + "link.xml.abcdef.tmp").c_str()), 0);
-  std::filesystem::create_directory(home.path() + "folder.abcdef.tmp");
-  EXPECT_EQ(sweepStoredFileLeftovers(home.path()), 2);
+  ASSERT_EQ(::symlink(target.c_str(), (home.path() + ".link.xml.tolvik-abcdef.tmp").c_str()), 0);
+  std::filesystem::create_directory(home.path() + ".folder.tolvik-abcdef.tmp");
+  EXPECT_EQ(sweepStoredFileLeftovers(home.path()), 3);
   for (const auto& f : files) EXPECT_EQ(::access((home.path() + f.name).c_str(), F_OK) != 0, f.removed) << f.name;
-  EXPECT_TRUE(std::filesystem::is_symlink(home.path() + "link.xml.abcdef.tmp"));
-  EXPECT_TRUE(std::filesystem::is_directory(home.path() + "folder.abcdef.tmp"));
+  EXPECT_TRUE(std::filesystem::is_symlink(home.path() + ".link.xml.tolvik-abcdef.tmp"));
+  EXPECT_TRUE(std::filesystem::is_directory(home.path() + ".folder.tolvik-abcdef.tmp"));
   EXPECT_EQ(slurp(target), "kept");
   EXPECT_EQ(sweepStoredFileLeftovers(home.path() + "absent"), 0);
 }

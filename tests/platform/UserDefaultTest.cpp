@@ -301,6 +301,29 @@ TEST_F(UserDefaultTest, EveryKeyReadsBackAfterARestartOrIsRefusedAtTheSet) {
   EXPECT_EQ(ud->getIntegerForKey(UserDefault::scriptKey(std::string("a\0b", 3)), -1), -1);
 }
 
+// Strings and keys of blanks only read back as written after a restart; a
+// store of an earlier writer, whose blank text was lost, reads as it did.
+TEST_F(UserDefaultTest, BlankStringsAndKeysReadBackAfterARestart) {
+  const std::string blanks[] = {" ", "   ", "\t", "\n", " \t\n ", "\r\n", "\n\n", "  a  "};
+  for (size_t i = 0; i < std::size(blanks); ++i) {
+    ud->setStringForKey(("s" + std::to_string(i)).c_str(), blanks[i]);
+    ud->setIntegerForKey(blanks[i].c_str(), static_cast<int>(i) + 1);
+  }
+  ud->flush();
+  rereadStore();
+  for (size_t i = 0; i < std::size(blanks); ++i) {
+    SCOPED_TRACE(::testing::PrintToString(blanks[i]));
+    EXPECT_EQ(ud->getStringForKey(("s" + std::to_string(i)).c_str(), "?"), blanks[i]);
+    EXPECT_EQ(ud->getIntegerForKey(blanks[i].c_str(), -1), static_cast<int>(i) + 1);
+  }
+  config.write(host::UserStore::kFileName,
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<defaults>\n<string key=\"s\">   </string>\n"
+               "<string key=\"t\"> x </string>\n</defaults>\n");
+  rereadStore();
+  EXPECT_EQ(ud->getStringForKey("s", "?"), "");
+  EXPECT_EQ(ud->getStringForKey("t", "?"), " x ");
+}
+
 // Entries the reader cannot read (another program's, a newer one's) are never
 // dropped unkept: the first write copies the whole file aside as ".bad" (the
 // next free number), with one line naming it, and the entries it could read

@@ -486,17 +486,22 @@ TEST_F(ImageTest, SaveWritesPngOrJpegAndReportsFailure) {
   struct Case {
     const char* name;
     bool toRGB;
+    Format asked;  // UNKNOWN: the name's
     Format type;
     PixelFormat format;
   } cases[] = {
-      {"shot.PNG", false, Format::PNG, PixelFormat::RGBA8888},
-      {"shot.png.jpg", false, Format::PNG, PixelFormat::RGBA8888},
-      {"rgb.png", true, Format::PNG, PixelFormat::RGB888},
-      {"shot.jpg", false, Format::JPG, PixelFormat::RGB888},
+      {"shot.PNG", false, Format::UNKNOWN, Format::PNG, PixelFormat::RGBA8888},
+      {"shot.png.jpg", false, Format::UNKNOWN, Format::PNG, PixelFormat::RGBA8888},
+      {"rgb.png", true, Format::UNKNOWN, Format::PNG, PixelFormat::RGB888},
+      {"shot.jpg", false, Format::UNKNOWN, Format::JPG, PixelFormat::RGB888},
+      {"asked.png", false, Format::JPG, Format::JPG, PixelFormat::RGB888},
+      {"asked.jpg", false, Format::PNG, Format::PNG, PixelFormat::RGBA8888},
   };
   for (const Case& c : cases) {
     const std::string path = dir.path() + c.name;
-    ASSERT_TRUE(image->saveToFile(path, c.toRGB)) << c.name;
+    ASSERT_TRUE(c.asked == Format::UNKNOWN ? image->saveToFile(path, c.toRGB)
+                                           : image->saveToFileAs(path, c.asked, c.toRGB, 100))
+        << c.name;
     Image::setPNGPremultipliedAlphaEnabled(false);
     const Decoded back = decode(load(path));
     EXPECT_EQ(back.type, c.type) << c.name;
@@ -505,7 +510,11 @@ TEST_F(ImageTest, SaveWritesPngOrJpegAndReportsFailure) {
       EXPECT_EQ(back.data, pixels) << c.name;
     }
   }
+  EXPECT_FALSE(image->saveToFileAs(dir.path() + "x.tiff", Format::TIFF, false, 100));
+  ::testing::internal::CaptureStdout();
   EXPECT_FALSE(image->saveToFile(dir.path() + "missing/dir/x.png", false));
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+            "Image: cannot write " + dir.path() + "missing/dir/x.png (No such file or directory)\n");
   image->release();
 }
 

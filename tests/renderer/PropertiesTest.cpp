@@ -287,39 +287,25 @@ TEST_F(PropertiesTest, CursorsWalkAndStartOver) {
   EXPECT_FALSE(root->exists(nullptr));
 }
 
-size_t sectionsAndValues(Properties* section) {
-  size_t nodes = 1 + section->getProperties().size();
-  section->rewind();
-  while (Properties* child = section->getNextNamespace()) nodes += sectionsAndValues(child);
-  return nodes;
-}
-
 // Sections that each inherit from the one nested inside them ("s x0 : x1 { s x1
-// : x2 { ... } }") would double the tree at every level: what inheritance builds
-// stays within 64 sections and values per byte of the text, and a file that
-// would need more is refused with a log line, whatever its depth.
-TEST_F(PropertiesTest, NestedInheritanceStaysWithinItsBudget) {
+// : x2 { ... } }") would double the tree at every level: a shallow nesting
+// resolves, a deeper one is refused with a log line before it is built.
+TEST_F(PropertiesTest, NestedInheritanceIsRefusedWithinAFewLevels) {
   test::TempDir dir;
-  for (int levels : {3, 12, 14, 17, 40}) {
+  for (int levels : {3, 17, 40}) {
     SCOPED_TRACE(levels);
     std::string text;
     for (int i = 0; i < levels; ++i) text += "s x" + std::to_string(i) + " : x" + std::to_string(i + 1) + " {\n v = 1\n";
     for (int i = 0; i < levels; ++i) text += "}\n";
     test::StdoutLog log;
     Tree root = load(dir.write("nested.material", text));
-    const size_t budget = PropertiesInheritance::kNodesPerInputByte * text.size();
-    if (root) {
-      EXPECT_LE(sectionsAndValues(root.get()), budget + text.size());
-    } else {
-      EXPECT_TRUE(log.has("Properties: inheriting into 'x")) << log.text();
-      EXPECT_TRUE(log.has("would build more than the " + std::to_string(budget) + " sections and values")) << log.text();
-    }
     if (levels <= 3) {
       EXPECT_TRUE(root) << "a shallow nesting resolves";
+      continue;
     }
-    if (levels >= 17) {
-      EXPECT_FALSE(root);
-    }
+    EXPECT_FALSE(root);
+    EXPECT_TRUE(log.has("Properties: inheriting into 'x")) << log.text();
+    EXPECT_TRUE(log.has("sections and values its text may; the file is refused")) << log.text();
   }
 }
 
@@ -337,10 +323,32 @@ std::string values(Properties* section) {
   return text;
 }
 
-// Legal files of every shape resolve, each section once, within what a text of
-// their size may build: long chains, whole materials inheriting each other, many
-// materials on one base declared first or last, many parents that do not exist.
-// A tree that doubles at every level stays refused.
+// A section's values are written over what it inherits by name, each as a
+// lookup by name reads it (a name given twice takes its first value; a
+// variable is read above the section, not among its own), whether it has a
+// few values or many.
+TEST_F(PropertiesTest, InheritedValuesAreOverriddenByNameWhateverTheirNumber) {
+  test::TempDir dir;
+  for (int extra : {2, 40}) {
+    SCOPED_TRACE(extra);
+    std::string text = "${v} = outer\nmaterial base\n{\n a = 0\n z = 9\n}\nmaterial m : base\n{\n ${w} = own\n a = 1\n";
+    for (int i = 0; i < extra; ++i) text += " x" + std::to_string(i) + " = " + std::to_string(i) + "\n";
+    text += " a = 3\n c = ${w}\n d = ${v}\n}\n";
+    Tree root = load(dir.write("values.material", text));
+    ASSERT_TRUE(root);
+    Properties* m = root->getNamespace("m", false, false);
+    ASSERT_TRUE(m);
+    std::string expected = "a=1 z=9 ";
+    for (int i = 0; i < extra; ++i) expected += "x" + std::to_string(i) + "=" + std::to_string(i) + " ";
+    EXPECT_EQ(values(m), expected + "c= d=outer ");
+  }
+}
+
+// Legal files of every shape resolve, each section once, within what their text
+// may build: long chains, whole materials inheriting each other, many materials
+// on one base declared first or last, libraries of one-line materials on a rich
+// base, many parents that do not exist, a section of many values, children or
+// variables. A tree that doubles at every level stays refused.
 TEST_F(PropertiesTest, InheritanceShapesResolveWithinTheirBudget) {
   struct Case {
     const char* name;
@@ -392,6 +400,46 @@ TEST_F(PropertiesTest, InheritanceShapesResolveWithinTheirBudget) {
          Properties* last = material(root, "m9999");
          ASSERT_TRUE(last);
          EXPECT_EQ(values(last), values(material(root, "base")) + "own=9999 ");
+       }},
+      {"1,000 one-line materials on a base of 3 x 2 x 40 (37 KB)", test::oneLinersOnARichBase(3, 2, 40, 1000),
+       [&](Properties* root) {
+         ASSERT_EQ(root->getChildren().size(), 1001u);
+         Properties* last = material(root, "m999");
+         ASSERT_TRUE(last);
+         ASSERT_EQ(last->getChildren().size(), 3u);
+         Properties* pass = last->getChildren()[2]->getChildren()[1];
+         EXPECT_EQ(pass->getProperties().size(), 40u);
+         EXPECT_EQ(str(pass->getString("u_material_value39")), "0.25, 0.5, 0.75, 1.0");
+       }},
+      {"3,000 one-line materials on a base of 4 x 2 x 40 (92 KB)", test::oneLinersOnARichBase(4, 2, 40, 3000),
+       [&](Properties* root) {
+         ASSERT_EQ(root->getChildren().size(), 3001u);
+         Properties* last = material(root, "m2999");
+         ASSERT_TRUE(last);
+         ASSERT_EQ(last->getChildren().size(), 4u);
+         EXPECT_EQ(last->getChildren()[3]->getChildren()[1]->getProperties().size(), 40u);
+       }},
+      {"64,000 values in a section that inherits", test::manyValues(64000, true),
+       [&](Properties* root) {
+         Properties* m = material(root, "m");
+         ASSERT_TRUE(m);
+         ASSERT_EQ(m->getProperties().size(), 64000u);
+         EXPECT_EQ(m->getProperties().front().name, "p0");
+         EXPECT_EQ(str(m->getString("p63999")), "63999");
+       }},
+      {"64,000 children in a section that inherits", test::manyChildren(64000),
+       [&](Properties* root) {
+         Properties* m = material(root, "m");
+         ASSERT_TRUE(m);
+         ASSERT_EQ(m->getChildren().size(), 64000u);
+         EXPECT_STREQ(m->getChildren().back()->getId(), "t63999");
+       }},
+      {"64,000 variables", test::manyVariables(64000),
+       [&](Properties* root) {
+         Properties* m = material(root, "m");
+         ASSERT_TRUE(m);
+         EXPECT_EQ(str(m->getString("last")), "63999");
+         EXPECT_EQ(str(m->getVariable("v0")), "0");
        }},
       {"64,000 sections naming a missing parent", test::missingParents(64000),
        [&](Properties* root) {

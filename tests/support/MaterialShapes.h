@@ -1,7 +1,8 @@
 #pragma once
 // Material description texts of the shapes section inheritance meets: long
-// chains, many materials on one base, parents that do not exist, and sections
-// inheriting from the ones nested in them. Shared by the properties tests and
+// chains, many materials on one base, parents that do not exist, sections
+// inheriting from the ones nested in them, and sections of many values,
+// children or variables. Shared by the properties tests and
 // their benchmark.
 #include <string>
 
@@ -61,12 +62,58 @@ inline std::string missingParents(int count) {
 }
 
 // `levels` sections each inheriting from the one nested in it: "s x0 : x1 {
-// s x1 : x2 { ... } }". The resolved tree doubles at every level.
-inline std::string nestedSelfInheritance(int levels) {
+// s x1 : x2 { ... } }", each with `values` values of its own. The resolved tree
+// doubles at every level.
+inline std::string nestedSelfInheritance(int levels, int values = 0) {
   std::string text;
-  for (int i = 0; i < levels; ++i) text += "s x" + std::to_string(i) + " : x" + std::to_string(i + 1) + " {\n";
+  for (int i = 0; i < levels; ++i) {
+    text += "s x" + std::to_string(i) + " : x" + std::to_string(i + 1) + " {\n";
+    for (int v = 0; v < values; ++v) text += "v" + std::to_string(v) + " = 0.25, 0.5, 0.75, 1.0\n";
+  }
   for (int i = 0; i < levels; ++i) text += "}\n";
   return text;
+}
+
+// A base material of `techniques` x `passes` passes of `uniforms` values each,
+// and `count` one-line materials "m0".. inheriting it: "material m0 : base {}".
+inline std::string oneLinersOnARichBase(int techniques, int passes, int uniforms, int count) {
+  std::string text = "material base\n{\n";
+  for (int t = 0; t < techniques; ++t) {
+    text += "    technique t" + std::to_string(t) + "\n    {\n";
+    for (int p = 0; p < passes; ++p) {
+      text += "        pass p" + std::to_string(p) + "\n        {\n";
+      for (int u = 0; u < uniforms; ++u) {
+        text += "            u_material_value" + std::to_string(u) + " = 0.25, 0.5, 0.75, 1.0\n";
+      }
+      text += "        }\n";
+    }
+    text += "    }\n";
+  }
+  text += "}\n";
+  for (int i = 0; i < count; ++i) text += "material m" + std::to_string(i) + " : base {}\n";
+  return text;
+}
+
+// One material of `count` values "p0 = 0".., inheriting an empty base when
+// `inherits`.
+inline std::string manyValues(int count, bool inherits) {
+  std::string text = inherits ? "material base {}\nmaterial m : base\n{\n" : "material m\n{\n";
+  for (int i = 0; i < count; ++i) text += "    p" + std::to_string(i) + " = " + std::to_string(i) + "\n";
+  return text + "}\n";
+}
+
+// One material of `count` empty techniques "t0".., inheriting an empty base.
+inline std::string manyChildren(int count) {
+  std::string text = "material base {}\nmaterial m : base\n{\n";
+  for (int i = 0; i < count; ++i) text += "    technique t" + std::to_string(i) + " {}\n";
+  return text + "}\n";
+}
+
+// One material setting `count` variables "${v0} = 0".. and reading the last.
+inline std::string manyVariables(int count) {
+  std::string text = "material m\n{\n";
+  for (int i = 0; i < count; ++i) text += "    ${v" + std::to_string(i) + "} = " + std::to_string(i) + "\n";
+  return text + "    last = ${v" + std::to_string(count - 1) + "}\n}\n";
 }
 
 }  // namespace test

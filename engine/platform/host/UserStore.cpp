@@ -12,6 +12,7 @@
 #include "base/Log.h"
 #include "platform/Plist.h"
 #include "platform/StoredFile.h"
+#include "platform/XmlText.h"
 #include "platform/host/UserFolders.h"
 
 namespace gx::host {
@@ -21,7 +22,7 @@ namespace {
 // File layout: <defaults> holding one element per key, named after the value's type,
 // with the key in the "key" attribute. Data, and strings that XML text would not
 // carry back unchanged (control characters, carriage returns), are written as hex
-// with encoding="hex".
+// with encoding="hex"; a string of blanks only begins with a character reference.
 
 const char* tagOf(const UserStore::Item& item) {
   static const char* const kTags[] = {"bool", "integer", "float", "double", "string", "data"};
@@ -115,28 +116,6 @@ bool parseItem(const tinyxml2::XMLElement& element, UserStore::Item* item) {
   return false;
 }
 
-// XML's own escapes, and a character reference for every control character:
-// the parser turns a raw carriage return into a line feed (and other parsers
-// fold tabs and line ends in attributes into spaces), a reference comes back
-// as the character it names. Keys never hold NUL (refused at the set).
-void appendEscaped(std::string* out, const std::string& text, bool attribute) {
-  for (unsigned char c : text) {
-    switch (c) {
-      case '&': *out += "&amp;"; break;
-      case '<': *out += "&lt;"; break;
-      case '>': *out += "&gt;"; break;
-      case '"': *out += attribute ? "&quot;" : "\""; break;
-      case '\'': *out += attribute ? "&apos;" : "'"; break;
-      default:
-        if (c < 0x20 && (attribute || (c != '\t' && c != '\n'))) {
-          *out += "&#" + std::to_string(c) + ";";
-        } else {
-          *out += static_cast<char>(c);
-        }
-    }
-  }
-}
-
 // One entry: `<tag key="KEY">TEXT</tag>`, or with encoding="hex".
 std::string printedEntry(const std::string& key, const UserStore::Item& item) {
   std::string text;
@@ -157,9 +136,9 @@ std::string printedEntry(const std::string& key, const UserStore::Item& item) {
   std::string entry = "<";
   entry += tagOf(item);
   entry += " key=\"";
-  appendEscaped(&entry, key, true);
+  appendXmlText(entry, key, true);
   entry += hex ? "\" encoding=\"hex\">" : "\">";
-  appendEscaped(&entry, text, false);
+  appendXmlText(entry, text, false);
   entry += "</";
   entry += tagOf(item);
   entry += ">";

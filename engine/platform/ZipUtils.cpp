@@ -131,6 +131,24 @@ ssize_t ZipUtils::inflateMemory(const unsigned char* in, ssize_t inLength, unsig
   return inflateMemoryWithHint(in, inLength, out, kDefaultHint);
 }
 
+size_t ZipUtils::inflateHead(const unsigned char* in, ssize_t inLength, unsigned char* out, size_t outLength) {
+  if (!in || inLength <= 0 || uint64_t(inLength) > UINT_MAX || !out || outLength == 0 || outLength > UINT_MAX) {
+    return 0;
+  }
+  z_stream stream;
+  std::memset(&stream, 0, sizeof(stream));
+  stream.next_in = const_cast<Bytef*>(in);
+  stream.avail_in = uInt(inLength);
+  stream.next_out = out;
+  stream.avail_out = uInt(outLength);
+  if (inflateInit2(&stream, 15 + 32) != Z_OK) return 0;
+  int err = Z_OK;
+  while (err == Z_OK && stream.avail_out > 0) err = inflate(&stream, Z_NO_FLUSH);
+  const size_t produced = outLength - stream.avail_out;
+  inflateEnd(&stream);
+  return produced;
+}
+
 bool ZipUtils::isGZipBuffer(const unsigned char* buffer, ssize_t len) {
   return buffer && len >= 2 && buffer[0] == 0x1F && buffer[1] == 0x8B;
 }

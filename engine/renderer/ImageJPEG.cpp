@@ -6,6 +6,7 @@
 
 #include "renderer/Image.h"
 #include "renderer/ImageInternal.h"
+#include "renderer/ImageMeasure.h"
 
 namespace gx {
 namespace {
@@ -50,6 +51,8 @@ bool decodeJpeg(JpegDecode& d, const unsigned char* data, size_t size, bool to56
   d.cinfo.out_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
   jpeg_calc_output_dimensions(&d.cinfo);
   if (!detail::sidesAcceptable(d.cinfo.output_width, d.cinfo.output_height)) return false;
+  // Measured before the decode; libjpeg is held to the budget all the same.
+  d.cinfo.mem->max_memory_to_use = static_cast<long>(kImageDecodeBudget);
   jpeg_start_decompress(&d.cinfo);
 
   const size_t w = d.cinfo.output_width, h = d.cinfo.output_height;

@@ -63,24 +63,17 @@ bool Image::initWithTiffData(const unsigned char* data, ssize_t dataLen) {
   uint32_t w = 0, h = 0;
   TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &w);
   TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &h);
-  bool ok = detail::sidesAcceptable(w, h);
-  uint32_t* raster = nullptr;
+  // The raster is read straight into the image: the pixels are held once.
+  bool ok = detail::sidesAcceptable(w, h) && allocData(size_t(w) * h * 4);
+  ok = ok && TIFFReadRGBAImageOriented(tif, w, h, reinterpret_cast<uint32_t*>(data_), ORIENTATION_TOPLEFT, 0) == 1;
   if (ok) {
-    raster = static_cast<uint32_t*>(_TIFFmalloc(tmsize_t(w) * tmsize_t(h) * tmsize_t(sizeof(uint32_t))));
-    ok = raster && TIFFReadRGBAImageOriented(tif, w, h, raster, ORIENTATION_TOPLEFT, 0) == 1;
+    width_ = int(w);
+    height_ = int(h);
+    renderFormat_ = PixelFormat::RGBA8888;
+    hasPremultipliedAlpha_ = true;
+  } else {
+    releaseData();
   }
-  if (ok) {
-    const size_t size = size_t(w) * h * 4;
-    ok = allocData(size);
-    if (ok) {
-      std::memcpy(data_, raster, size);
-      width_ = int(w);
-      height_ = int(h);
-      renderFormat_ = PixelFormat::RGBA8888;
-      hasPremultipliedAlpha_ = true;
-    }
-  }
-  if (raster) _TIFFfree(raster);
   TIFFClose(tif);
   return ok;
 }

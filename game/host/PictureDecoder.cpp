@@ -32,7 +32,7 @@ struct PictureDecodeRun {
   int maxSide;
   const std::atomic<bool>* stop;
   std::string refusal;  // set when the budget refuses the picture
-  uint64_t held = 0;     // already taken: the picture unwrapped from its wrapping
+  uint64_t held = 0;     // already taken: the bytes decoded (the file, or what it unwrapped to)
 
   bool stopped() const { return stop && stop->load(std::memory_order_relaxed); }
   // Whether a decode needing `bytes` more fits the budget; the reason kept when not.
@@ -485,8 +485,9 @@ bool decodePictureToFit(const std::string& path, int boxWidth, int boxHeight, in
     }
     std::string().swap(bytes);
     content = &unwrapped;
-    run.held = unwrapped.size();
   }
+  // The bytes stay in memory while they decode: the budget counts them.
+  run.held = content->size();
   const auto* data = reinterpret_cast<const unsigned char*>(content->data());
   const size_t size = content->size();
   if (size >= 8 && png_sig_cmp(data, 0, 8) == 0) {

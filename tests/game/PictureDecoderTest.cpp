@@ -210,6 +210,9 @@ TEST(PictureDecoder, EveryWrappedOrWholePictureStaysWithinTheBudget) {
       {"run-length TGA of 16384 x 16384", hugeTga, 0, 0, "MiB to decode"},
       {"gzip of that TGA", gzipped(hugeTga), 0, 0, "MiB to decode"},
       {"run-length TGA of 300 x 200", runLengthTga(300, 200, kRed), 300, 200, ""},
+      {"raw TGA of 4000 x 3000 (46 MiB)", rawTga(4000, 3000, kRed), 800, 600, ""},
+      // Its bytes and its pixels together pass the budget.
+      {"raw TGA of 6000 x 6000 (137 MiB)", rawTga(6000, 6000, kRed), 0, 0, "MiB to decode"},
       {"TIFF claiming 16384 x 16384", tiffClaiming(16384), 0, 0, "MiB to decode"},
       {"gzip of that TIFF", gzipped(tiffClaiming(16384)), 0, 0, "MiB to decode"},
       {"DDS claiming 8192 x 8192", ddsClaiming8192(), 0, 0, "MiB to decode"},

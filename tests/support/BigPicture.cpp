@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <cstdint>
+#include <cstring>
 #include <cstdio>  // jpeglib.h needs FILE
 #include <fstream>
 #include <iterator>
@@ -196,6 +197,21 @@ std::string pngClaiming(uint32_t width, uint32_t height) {
   pixels.resize(packed);
   png += pngChunk("IDAT", pixels);
   return png + pngChunk("IEND", "");
+}
+
+std::string rawTga(int width, int height, Rgb colour) {
+  std::string file(18, '\0');
+  file[2] = 2;
+  file[12] = char(width & 0xFF);
+  file[13] = char(width >> 8);
+  file[14] = char(height & 0xFF);
+  file[15] = char(height >> 8);
+  file[16] = 32;
+  file[17] = 0x28;  // the first row is the top one; 8 bits of alpha
+  const char pixel[4] = {char(colour.b), char(colour.g), char(colour.r), char(0xFF)};
+  file.resize(18 + size_t(width) * size_t(height) * 4);
+  for (size_t at = 18; at < file.size(); at += 4) std::memcpy(&file[at], pixel, 4);
+  return file;
 }
 
 std::string tiffClaiming(int side) {

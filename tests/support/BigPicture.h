@@ -27,6 +27,8 @@ std::string webpClaiming(bool lossless, int width, int height);
 // A run-length TGA of one colour, 32 bits a pixel, in runs of 128 pixels: a
 // 16384 x 16384 one is 10 MB.
 std::string runLengthTga(int width, int height, Rgb colour);
+// An uncompressed TGA of one colour, 32 bits a pixel, the top row first.
+std::string rawTga(int width, int height, Rgb colour);
 // A TIFF whose only directory claims a side x side RGB picture in one strip.
 std::string tiffClaiming(int side);
 

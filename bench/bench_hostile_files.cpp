@@ -134,10 +134,8 @@ void BM_PickedPictureFittedWhileDecoding(benchmark::State& state) {
 }
 BENCHMARK(BM_PickedPictureFittedWhileDecoding)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
-// 16384 x 16384 JPEGs: 0 baseline, 1 progressive, 2 and 3 the same cut in half.
-void BM_PickedJpeg(benchmark::State& state) {
-  const char* const names[] = {"baseline.jpg", "progressive.jpg", "baseline-cut.jpg", "progressive-cut.jpg"};
-  const std::string path = pictures().folder + names[state.range(0)];
+// Picks the file, fitted to 800 x 600: "peak_MiB", and the answer in the label.
+void pickMeasured(benchmark::State& state, const std::string& path, const std::string& label) {
   size_t peak = 0;
   std::string answer;
   for (auto _ : state) {
@@ -151,7 +149,13 @@ void BM_PickedJpeg(benchmark::State& state) {
     benchmark::DoNotOptimize(picture.rgba.data());
   }
   state.counters["peak_MiB"] = double(peak) / 1024;
-  state.SetLabel(std::string(names[state.range(0)]) + ": " + answer);
+  state.SetLabel(label + ": " + answer);
+}
+
+// 16384 x 16384 JPEGs: 0 baseline, 1 progressive, 2 and 3 the same cut in half.
+void BM_PickedJpeg(benchmark::State& state) {
+  const char* const names[] = {"baseline.jpg", "progressive.jpg", "baseline-cut.jpg", "progressive-cut.jpg"};
+  pickMeasured(state, pictures().folder + names[state.range(0)], names[state.range(0)]);
 }
 BENCHMARK(BM_PickedJpeg)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
@@ -174,21 +178,8 @@ BENCHMARK(BM_PickedPictureDecodedWhole)->Unit(benchmark::kMillisecond)->UseRealT
 // An 8000 x 8000 uncompressed TGA (256 MB) picked: its bytes and its pixels
 // together pass the picker's budget.
 void BM_PickedRawTga(benchmark::State& state) {
-  const std::string path = pictures().folder + "raw8000.tga";
-  size_t peak = 0;
-  std::string answer;
-  for (auto _ : state) {
-    std::ofstream("/proc/self/clear_refs") << "5";
-    const size_t before = peakKiB();
-    tolvik::desktop::DecodedPicture picture;
-    std::string why;
-    const bool decoded = tolvik::desktop::decodePictureToFit(path, 800, 600, 16384, &picture, &why);
-    peak = std::max(peak, peakKiB() - before);
-    answer = decoded ? std::to_string(picture.width) + " x " + std::to_string(picture.height) : "refused: " + why;
-  }
-  state.counters["peak_MiB"] = double(peak) / 1024;
+  pickMeasured(state, pictures().folder + "raw8000.tga", "8000 x 8000, 32 bits");
   state.counters["budget_MiB"] = double(tolvik::desktop::kPictureDecodeBudget >> 20);
-  state.SetLabel("8000 x 8000, 32 bits: " + answer);
 }
 BENCHMARK(BM_PickedRawTga)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 

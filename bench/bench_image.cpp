@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "renderer/Image.h"
+#include "renderer/ImageFixtures.h"
 #include "renderer/TextureETC1.h"
 #include "renderer/TextureS3TC.h"
 
@@ -35,56 +36,17 @@ std::vector<uint8_t> testPixels(int side) {
   return rgb;
 }
 
-void pngWrite(png_structp png, png_bytep data, png_size_t len) {
-  auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
-  out->insert(out->end(), data, data + len);
-}
-void pngFlush(png_structp) {}
-
 const std::vector<uint8_t>& pngFile(int side) {
   static std::map<int, std::vector<uint8_t>> files;
   std::vector<uint8_t>& out = files[side];
-  if (!out.empty()) return out;
-  const std::vector<uint8_t> rgb = testPixels(side);
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  png_set_write_fn(png, &out, pngWrite, pngFlush);
-  png_set_IHDR(png, info, side, side, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (int y = 0; y < side; ++y) png_write_row(png, const_cast<png_bytep>(&rgb[size_t(y) * side * 3]));
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
+  if (out.empty()) out = gx::test::encodePNG(side, side, 2, 8, testPixels(side));
   return out;
 }
 
 const std::vector<uint8_t>& jpegFile(int side) {
   static std::map<int, std::vector<uint8_t>> files;
   std::vector<uint8_t>& out = files[side];
-  if (!out.empty()) return out;
-  const std::vector<uint8_t> rgb = testPixels(side);
-  jpeg_compress_struct cinfo;
-  jpeg_error_mgr err;
-  cinfo.err = jpeg_std_error(&err);
-  jpeg_create_compress(&cinfo);
-  unsigned char* mem = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&cinfo, &mem, &size);
-  cinfo.image_width = side;
-  cinfo.image_height = side;
-  cinfo.input_components = 3;
-  cinfo.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&cinfo);
-  jpeg_set_quality(&cinfo, 90, TRUE);
-  jpeg_start_compress(&cinfo, TRUE);
-  while (cinfo.next_scanline < cinfo.image_height) {
-    JSAMPROW row[1] = {const_cast<JSAMPROW>(&rgb[size_t(cinfo.next_scanline) * side * 3])};
-    jpeg_write_scanlines(&cinfo, row, 1);
-  }
-  jpeg_finish_compress(&cinfo);
-  out.assign(mem, mem + size);
-  jpeg_destroy_compress(&cinfo);
-  std::free(mem);
+  if (out.empty()) out = gx::test::encodeJPEG(side, side, 3, testPixels(side), 90);
   return out;
 }
 

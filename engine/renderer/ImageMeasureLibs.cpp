@@ -1,13 +1,12 @@
 // The measure of the formats whose headers their libraries read: JPEG, TIFF
 // and WebP, with what those libraries hold while they decode.
-#include <tiffio.h>
-
 #include <algorithm>
-#include <csetjmp>
 #include <cstring>
 
 #include "renderer/DecoderMemory.h"
 #include "renderer/ImageMeasureParts.h"
+#include "renderer/JpegFailure.h"
+#include "renderer/TiffMemory.h"
 
 namespace gx {
 
@@ -38,16 +37,9 @@ namespace {
 
 // --- JPEG: libjpeg reads the header up to the first scan ----------------------------------
 
-struct MeasureJpegFailure {
-  jpeg_error_mgr pub;
-  jmp_buf jump;
-};
-void measureJpegFail(j_common_ptr info) { longjmp(reinterpret_cast<MeasureJpegFailure*>(info->err)->jump, 1); }
-void measureJpegQuiet(j_common_ptr) {}
-
 struct MeasureJpegHeader {
   jpeg_decompress_struct info;
-  MeasureJpegFailure failure;
+  JpegFailure failure;
   bool created = false;
   ~MeasureJpegHeader() {
     if (created) jpeg_destroy_decompress(&info);
@@ -56,44 +48,13 @@ struct MeasureJpegHeader {
 
 // Kept free of C++ objects with destructors between setjmp and longjmp.
 bool readJpegHeader(MeasureJpegHeader& j, const unsigned char* data, size_t size) {
-  j.info.err = jpeg_std_error(&j.failure.pub);
-  j.failure.pub.error_exit = measureJpegFail;
-  j.failure.pub.output_message = measureJpegQuiet;
+  failJpegByJump(&j.info, &j.failure);
   if (setjmp(j.failure.jump)) return false;
   jpeg_create_decompress(&j.info);
   j.created = true;
   jpeg_mem_src(&j.info, data, static_cast<unsigned long>(size));
   return jpeg_read_header(&j.info, TRUE) == JPEG_HEADER_OK;
 }
-
-// --- TIFF: libtiff reads the first directory --------------------------------------------
-
-struct MeasureTiffSource {
-  const unsigned char* data;
-  toff_t size;
-  toff_t offset;
-};
-
-tmsize_t measureTiffRead(thandle_t handle, void* out, tmsize_t size) {
-  auto* in = static_cast<MeasureTiffSource*>(handle);
-  if (size < 0 || in->offset > in->size || toff_t(size) > in->size - in->offset) return -1;
-  std::memcpy(out, in->data + in->offset, size_t(size));
-  in->offset += toff_t(size);
-  return size;
-}
-tmsize_t measureTiffWrite(thandle_t, void*, tmsize_t) { return 0; }
-toff_t measureTiffSeek(thandle_t handle, toff_t offset, int whence) {
-  auto* in = static_cast<MeasureTiffSource*>(handle);
-  const toff_t target = whence == SEEK_CUR ? in->offset + offset : whence == SEEK_END ? in->size + offset : offset;
-  if (target >= in->size) return toff_t(-1);
-  in->offset = target;
-  return target;
-}
-int measureTiffClose(thandle_t) { return 0; }
-toff_t measureTiffSize(thandle_t handle) { return static_cast<MeasureTiffSource*>(handle)->size; }
-int measureTiffMap(thandle_t, void**, toff_t*) { return 0; }
-void measureTiffUnmap(thandle_t, void*, toff_t) {}
-int measureTiffQuiet(TIFF*, void*, const char*, const char*, va_list) { return 1; }
 
 }  // namespace
 
@@ -112,14 +73,8 @@ ImageMeasure measureJpeg(const unsigned char* data, size_t size) {
 // The picture in RGBA, read straight into the image, through the strip or tile
 // libtiff decodes at a time (one a plane when the planes are stored apart).
 ImageMeasure measureTiff(const unsigned char* data, size_t size) {
-  MeasureTiffSource in{data, toff_t(size), 0};
-  TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
-  if (!options) return {};
-  TIFFOpenOptionsSetErrorHandlerExtR(options, measureTiffQuiet, nullptr);
-  TIFFOpenOptionsSetWarningHandlerExtR(options, measureTiffQuiet, nullptr);
-  TIFF* tif = TIFFClientOpenExt("measured.tif", "rm", &in, measureTiffRead, measureTiffWrite, measureTiffSeek,
-                                measureTiffClose, measureTiffSize, measureTiffMap, measureTiffUnmap, options);
-  TIFFOpenOptionsFree(options);
+  TiffMemory in{data, toff_t(size), 0};
+  TIFF* tif = openTiffMemory(&in);
   if (!tif) return {};
   uint32_t width = 0, height = 0;
   uint16_t planar = PLANARCONFIG_CONTIG, samples = 1;

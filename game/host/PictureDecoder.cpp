@@ -18,6 +18,7 @@
 #include "renderer/DecoderMemory.h"
 #include "renderer/Image.h"
 #include "renderer/ImageMeasure.h"
+#include "renderer/JpegFailure.h"
 
 namespace tolvik::desktop {
 
@@ -246,13 +247,6 @@ bool decodePng(const std::string& bytes, PictureDecodeRun& run, DecodedPicture* 
 
 // --- JPEG, at the nearest larger scale ------------------------------------------------
 
-struct JpegFailure {
-  jpeg_error_mgr pub;
-  jmp_buf jump;
-};
-void jpegFail(j_common_ptr info) { longjmp(reinterpret_cast<JpegFailure*>(info->err)->jump, 1); }
-void jpegQuiet(j_common_ptr) {}
-
 // libjpeg reports its progress while it reads every scan of a progressive
 // picture before the first row comes out: a stop ends that too.
 struct JpegProgress {
@@ -260,12 +254,12 @@ struct JpegProgress {
   const PictureDecodeRun* run;
 };
 void jpegProgress(j_common_ptr info) {
-  if (reinterpret_cast<JpegProgress*>(info->progress)->run->stopped()) jpegFail(info);
+  if (reinterpret_cast<JpegProgress*>(info->progress)->run->stopped()) gx::jumpToJpegFailure(info);
 }
 
 struct JpegStream {
   jpeg_decompress_struct info;
-  JpegFailure failure;
+  gx::JpegFailure failure;
   JpegProgress progress;
   bool created = false;
   unsigned char* row = nullptr;
@@ -277,9 +271,7 @@ struct JpegStream {
 };
 
 bool streamJpeg(JpegStream& s, const std::string& bytes, PictureDecodeRun& run, DecodedPicture* out) {
-  s.info.err = jpeg_std_error(&s.failure.pub);
-  s.failure.pub.error_exit = jpegFail;
-  s.failure.pub.output_message = jpegQuiet;
+  gx::failJpegByJump(&s.info, &s.failure);
   if (setjmp(s.failure.jump)) return false;
   jpeg_create_decompress(&s.info);
   s.created = true;

@@ -34,6 +34,19 @@ void writeChunk(std::ofstream& file, const char* type, const std::string& data) 
   file.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
 }
 
+// A 32-bit TGA's header of that type (2 raw, 10 run-length), the top row first.
+std::string tgaHeader(char type, int width, int height) {
+  std::string file(18, '\0');
+  file[2] = type;
+  file[12] = char(width & 0xFF);
+  file[13] = char(width >> 8);
+  file[14] = char(height & 0xFF);
+  file[15] = char(height >> 8);
+  file[16] = 32;
+  file[17] = 0x28;  // the first row is the top one; 8 bits of alpha
+  return file;
+}
+
 }  // namespace
 
 bool writeTwoColourPng(const std::string& path, int width, int height, Rgb top, Rgb bottom, bool interlaced,
@@ -168,14 +181,7 @@ std::string webpClaiming(bool lossless, int width, int height) {
 }
 
 std::string runLengthTga(int width, int height, Rgb colour) {
-  std::string file(18, '\0');
-  file[2] = 10;
-  file[12] = char(width & 0xFF);
-  file[13] = char(width >> 8);
-  file[14] = char(height & 0xFF);
-  file[15] = char(height >> 8);
-  file[16] = 32;
-  file[17] = 0x28;  // the first row is the top one; 8 bits of alpha
+  std::string file = tgaHeader(10, width, height);
   const std::string run = {char(0xFF), char(colour.b), char(colour.g), char(colour.r), char(0xFF)};
   const uint64_t pixels = uint64_t(width) * height;
   file.reserve(file.size() + (pixels + 127) / 128 * run.size());
@@ -200,14 +206,7 @@ std::string pngClaiming(uint32_t width, uint32_t height) {
 }
 
 std::string rawTga(int width, int height, Rgb colour) {
-  std::string file(18, '\0');
-  file[2] = 2;
-  file[12] = char(width & 0xFF);
-  file[13] = char(width >> 8);
-  file[14] = char(height & 0xFF);
-  file[15] = char(height >> 8);
-  file[16] = 32;
-  file[17] = 0x28;  // the first row is the top one; 8 bits of alpha
+  std::string file = tgaHeader(2, width, height);
   const char pixel[4] = {char(colour.b), char(colour.g), char(colour.r), char(0xFF)};
   file.resize(18 + size_t(width) * size_t(height) * 4);
   for (size_t at = 18; at < file.size(); at += 4) std::memcpy(&file[at], pixel, 4);

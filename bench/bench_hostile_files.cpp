@@ -8,7 +8,11 @@
 //   "peak_MiB" is the growth of the process's peak resident memory; the same
 //   for 16384 x 16384 JPEGs, baseline and progressive, whole and cut in half
 //   (libjpeg keeps a progressive picture's coefficients, 805 MB here: writing
-//   the file takes that much once, before anything is measured);
+//   the file takes that much once, before anything is measured); an 8000 x
+//   8000 uncompressed TGA (256 MB) picked, against the picker's budget;
+// - the engine's own decode of a file: a game's 8192 x 8192 RGBA atlas, its
+//   "peak_MiB" against "pixels_MiB", and 16384 x 16384 pictures it refuses
+//   from their headers;
 // - a material file whose sections each inherit from the one nested in them, 12,
 //   14 and 17 levels deep (a tree that would double at each level): the time to
 //   its answer and "peak_MiB";
@@ -89,6 +93,10 @@ struct PictureFiles {
   PictureFiles() : folder(benchFolder()) {
     gx::test::writeTwoColourPng(folder + "huge.png", 16384, 16384, {200, 30, 30}, {30, 30, 200});
     gx::test::writeTwoColourPng(folder + "large.png", 4096, 4096, {200, 30, 30}, {30, 30, 200});
+    gx::test::writeTwoColourPng(folder + "atlas.png", 8192, 8192, {200, 30, 30}, {30, 30, 200}, false, true);
+    std::ofstream(folder + "huge-gz.png", std::ios::binary)
+        << gx::test::gzipped(gx::test::readWholeFile(folder + "huge.png"));
+    std::ofstream(folder + "raw8000.tga", std::ios::binary) << gx::test::rawTga(8000, 8000, {200, 30, 30});
     for (bool progressive : {false, true}) {
       const std::string name = folder + (progressive ? "progressive" : "baseline");
       gx::test::writeTwoColourJpeg(name + ".jpg", 16384, 16384, {200, 30, 30}, {30, 30, 200}, progressive);
@@ -126,10 +134,8 @@ void BM_PickedPictureFittedWhileDecoding(benchmark::State& state) {
 }
 BENCHMARK(BM_PickedPictureFittedWhileDecoding)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
-// 16384 x 16384 JPEGs: 0 baseline, 1 progressive, 2 and 3 the same cut in half.
-void BM_PickedJpeg(benchmark::State& state) {
-  const char* const names[] = {"baseline.jpg", "progressive.jpg", "baseline-cut.jpg", "progressive-cut.jpg"};
-  const std::string path = pictures().folder + names[state.range(0)];
+// Picks the file, fitted to 800 x 600: "peak_MiB", and the answer in the label.
+void pickMeasured(benchmark::State& state, const std::string& path, const std::string& label) {
   size_t peak = 0;
   std::string answer;
   for (auto _ : state) {
@@ -143,7 +149,13 @@ void BM_PickedJpeg(benchmark::State& state) {
     benchmark::DoNotOptimize(picture.rgba.data());
   }
   state.counters["peak_MiB"] = double(peak) / 1024;
-  state.SetLabel(std::string(names[state.range(0)]) + ": " + answer);
+  state.SetLabel(label + ": " + answer);
+}
+
+// 16384 x 16384 JPEGs: 0 baseline, 1 progressive, 2 and 3 the same cut in half.
+void BM_PickedJpeg(benchmark::State& state) {
+  const char* const names[] = {"baseline.jpg", "progressive.jpg", "baseline-cut.jpg", "progressive-cut.jpg"};
+  pickMeasured(state, pictures().folder + names[state.range(0)], names[state.range(0)]);
 }
 BENCHMARK(BM_PickedJpeg)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
@@ -162,6 +174,40 @@ void BM_PickedPictureDecodedWhole(benchmark::State& state) {
   state.SetLabel("4096 x 4096, whole");
 }
 BENCHMARK(BM_PickedPictureDecodedWhole)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+// An 8000 x 8000 uncompressed TGA (256 MB) picked: its bytes and its pixels
+// together pass the picker's budget.
+void BM_PickedRawTga(benchmark::State& state) {
+  pickMeasured(state, pictures().folder + "raw8000.tga", "8000 x 8000, 32 bits");
+  state.counters["budget_MiB"] = double(tolvik::desktop::kPictureDecodeBudget >> 20);
+}
+BENCHMARK(BM_PickedRawTga)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+// The engine's own decode of a whole file, as the texture cache makes it: a
+// game's 8192 x 8192 RGBA atlas ("pixels_MiB" what it makes, against
+// "peak_MiB"), and 16384 x 16384 pictures refused from their headers (a PNG,
+// the same in gzip, a progressive JPEG).
+void BM_EngineDecodesAFile(benchmark::State& state) {
+  const char* const names[] = {"atlas.png", "huge.png", "huge-gz.png", "progressive.jpg"};
+  const std::string path = pictures().folder + names[state.range(0)];
+  size_t peak = 0;
+  int64_t pixels = 0;
+  std::string answer;
+  for (auto _ : state) {
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const size_t before = peakKiB();
+    gx::Image* image = new gx::Image();
+    const bool decoded = image->initWithImageFileThreadSafe(path);
+    peak = std::max(peak, peakKiB() - before);
+    pixels = image->getDataLen();
+    answer = decoded ? std::to_string(image->getWidth()) + " x " + std::to_string(image->getHeight()) : "refused";
+    image->release();
+  }
+  state.counters["peak_MiB"] = double(peak) / 1024;
+  state.counters["pixels_MiB"] = double(pixels) / (1 << 20);
+  state.SetLabel(std::string(names[state.range(0)]) + ": " + answer);
+}
+BENCHMARK(BM_EngineDecodesAFile)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 // --- a material that inherits from itself, nested ---------------------------------------
 

@@ -1,5 +1,7 @@
-// Decoding through gx::Image against calling libpng / libjpeg directly, and the
-// software block decoders in megapixels per second.
+// Decoding through gx::Image (which measures each picture from its header
+// first) against calling libpng / libjpeg directly, at 1024 x 1024 and at an
+// icon's 64 x 64 where the measure weighs most, and the software block
+// decoders in megapixels per second.
 #include <benchmark/benchmark.h>
 #include <png.h>
 #include <cstdio>
@@ -7,9 +9,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "renderer/Image.h"
+#include "renderer/ImageFixtures.h"
 #include "renderer/TextureETC1.h"
 #include "renderer/TextureS3TC.h"
 
@@ -17,13 +21,13 @@ namespace {
 
 constexpr int kSide = 1024;
 
-std::vector<uint8_t> testPixels() {
-  std::vector<uint8_t> rgb(size_t(kSide) * kSide * 3);
+std::vector<uint8_t> testPixels(int side) {
+  std::vector<uint8_t> rgb(size_t(side) * side * 3);
   uint32_t noise = 1;
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
       noise = noise * 1664525u + 1013904223u;
-      uint8_t* p = &rgb[(size_t(y) * kSide + x) * 3];
+      uint8_t* p = &rgb[(size_t(y) * side + x) * 3];
       p[0] = uint8_t(x / 4 + (noise >> 29));
       p[1] = uint8_t(y / 4);
       p[2] = uint8_t((x + y) / 8);
@@ -32,72 +36,33 @@ std::vector<uint8_t> testPixels() {
   return rgb;
 }
 
-void pngWrite(png_structp png, png_bytep data, png_size_t len) {
-  auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
-  out->insert(out->end(), data, data + len);
-}
-void pngFlush(png_structp) {}
-
-const std::vector<uint8_t>& pngFile() {
-  static const std::vector<uint8_t> file = [] {
-    const std::vector<uint8_t> rgb = testPixels();
-    std::vector<uint8_t> out;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    png_set_write_fn(png, &out, pngWrite, pngFlush);
-    png_set_IHDR(png, info, kSide, kSide, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < kSide; ++y) png_write_row(png, const_cast<png_bytep>(&rgb[size_t(y) * kSide * 3]));
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return out;
-  }();
-  return file;
+const std::vector<uint8_t>& pngFile(int side) {
+  static std::map<int, std::vector<uint8_t>> files;
+  std::vector<uint8_t>& out = files[side];
+  if (out.empty()) out = gx::test::encodePNG(side, side, 2, 8, testPixels(side));
+  return out;
 }
 
-const std::vector<uint8_t>& jpegFile() {
-  static const std::vector<uint8_t> file = [] {
-    const std::vector<uint8_t> rgb = testPixels();
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr err;
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    unsigned char* mem = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &mem, &size);
-    cinfo.image_width = kSide;
-    cinfo.image_height = kSide;
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 90, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    while (cinfo.next_scanline < cinfo.image_height) {
-      JSAMPROW row[1] = {const_cast<JSAMPROW>(&rgb[size_t(cinfo.next_scanline) * kSide * 3])};
-      jpeg_write_scanlines(&cinfo, row, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    std::vector<uint8_t> out(mem, mem + size);
-    jpeg_destroy_compress(&cinfo);
-    std::free(mem);
-    return out;
-  }();
-  return file;
+const std::vector<uint8_t>& jpegFile(int side) {
+  static std::map<int, std::vector<uint8_t>> files;
+  std::vector<uint8_t>& out = files[side];
+  if (out.empty()) out = gx::test::encodeJPEG(side, side, 3, testPixels(side), 90);
+  return out;
 }
 
 void decodeThroughImage(benchmark::State& state, const std::vector<uint8_t>& file) {
+  const int64_t side = state.range(0);
   for (auto _ : state) {
     gx::Image* image = new gx::Image();
     bool ok = image->initWithImageData(file.data(), ssize_t(file.size()));
     benchmark::DoNotOptimize(ok);
     image->release();
   }
-  state.SetItemsProcessed(state.iterations() * kSide * kSide);
+  state.SetItemsProcessed(state.iterations() * side * side);
 }
 
-void BM_ImagePNG(benchmark::State& state) { decodeThroughImage(state, pngFile()); }
-void BM_ImageJPEG(benchmark::State& state) { decodeThroughImage(state, jpegFile()); }
+void BM_ImagePNG(benchmark::State& state) { decodeThroughImage(state, pngFile(int(state.range(0)))); }
+void BM_ImageJPEG(benchmark::State& state) { decodeThroughImage(state, jpegFile(int(state.range(0)))); }
 
 struct PngReader {
   const std::vector<uint8_t>* file;
@@ -111,7 +76,8 @@ void pngRead(png_structp png, png_bytep out, png_size_t len) {
 
 // The same work done with libpng alone: read into one malloc'd buffer.
 void BM_DirectPNG(benchmark::State& state) {
-  const std::vector<uint8_t>& file = pngFile();
+  const int64_t side = state.range(0);
+  const std::vector<uint8_t>& file = pngFile(int(side));
   for (auto _ : state) {
     PngReader reader{&file, 0};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -129,11 +95,12 @@ void BM_DirectPNG(benchmark::State& state) {
     benchmark::DoNotOptimize(pixels);
     std::free(pixels);
   }
-  state.SetItemsProcessed(state.iterations() * kSide * kSide);
+  state.SetItemsProcessed(state.iterations() * side * side);
 }
 
 void BM_DirectJPEG(benchmark::State& state) {
-  const std::vector<uint8_t>& file = jpegFile();
+  const int64_t side = state.range(0);
+  const std::vector<uint8_t>& file = jpegFile(int(side));
   for (auto _ : state) {
     jpeg_decompress_struct cinfo;
     jpeg_error_mgr err;
@@ -154,7 +121,7 @@ void BM_DirectJPEG(benchmark::State& state) {
     benchmark::DoNotOptimize(pixels);
     std::free(pixels);
   }
-  state.SetItemsProcessed(state.iterations() * kSide * kSide);
+  state.SetItemsProcessed(state.iterations() * side * side);
 }
 
 std::vector<uint8_t> randomBlocks(size_t bytes) {
@@ -190,9 +157,9 @@ void BM_S3TCDecode(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ImagePNG)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DirectPNG)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImageJPEG)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DirectJPEG)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImagePNG)->Arg(1024)->Arg(64)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DirectPNG)->Arg(1024)->Arg(64)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ImageJPEG)->Arg(1024)->Arg(64)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DirectJPEG)->Arg(1024)->Arg(64)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ETC1Decode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_S3TCDecode)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);

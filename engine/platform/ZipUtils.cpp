@@ -39,6 +39,17 @@ int uncompressExactly(const unsigned char* src, size_t srcLen, uint32_t expected
   return int(expected);
 }
 
+// A zlib or gzip stream (told apart by its header) begun from `in` into `out`.
+bool zipUtilsStartInflate(z_stream* stream, const unsigned char* in, ssize_t inLength, unsigned char* out,
+                          size_t outLength) {
+  std::memset(stream, 0, sizeof(*stream));
+  stream->next_in = const_cast<Bytef*>(in);
+  stream->avail_in = uInt(inLength);
+  stream->next_out = out;
+  stream->avail_out = uInt(outLength);
+  return inflateInit2(stream, 15 + 32) == Z_OK;
+}
+
 // Inflates into a buffer that starts at `first` bytes and doubles up to `limit`.
 // -1 when the output would pass the limit, 0 for any other failure.
 ssize_t zipUtilsInflate(const unsigned char* in, ssize_t inLength, unsigned char** out, size_t first, size_t limit) {
@@ -52,12 +63,7 @@ ssize_t zipUtilsInflate(const unsigned char* in, ssize_t inLength, unsigned char
   if (!buffer) return 0;
 
   z_stream stream;
-  std::memset(&stream, 0, sizeof(stream));
-  stream.next_in = const_cast<Bytef*>(in);
-  stream.avail_in = uInt(inLength);
-  stream.next_out = buffer;
-  stream.avail_out = uInt(bufferSize);
-  if (inflateInit2(&stream, 15 + 32) != Z_OK) {
+  if (!zipUtilsStartInflate(&stream, in, inLength, buffer, bufferSize)) {
     std::free(buffer);
     return 0;
   }
@@ -129,6 +135,19 @@ ssize_t ZipUtils::inflateMemoryWithin(const unsigned char* in, ssize_t inLength,
 
 ssize_t ZipUtils::inflateMemory(const unsigned char* in, ssize_t inLength, unsigned char** out) {
   return inflateMemoryWithHint(in, inLength, out, kDefaultHint);
+}
+
+size_t ZipUtils::inflateHead(const unsigned char* in, ssize_t inLength, unsigned char* out, size_t outLength) {
+  if (!in || inLength <= 0 || uint64_t(inLength) > UINT_MAX || !out || outLength == 0 || outLength > UINT_MAX) {
+    return 0;
+  }
+  z_stream stream;
+  if (!zipUtilsStartInflate(&stream, in, inLength, out, outLength)) return 0;
+  int err = Z_OK;
+  while (err == Z_OK && stream.avail_out > 0) err = inflate(&stream, Z_NO_FLUSH);
+  const size_t produced = outLength - stream.avail_out;
+  inflateEnd(&stream);
+  return produced;
 }
 
 bool ZipUtils::isGZipBuffer(const unsigned char* buffer, ssize_t len) {

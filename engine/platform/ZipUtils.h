@@ -24,6 +24,11 @@ class ZipUtils {
   // (*out null) for a stream that would produce more, 0 for a bad one.
   static ssize_t inflateMemoryWithin(const unsigned char* in, ssize_t inLength, unsigned char** out, size_t maxOut);
 
+  // Inflates the start of a zlib or gzip stream into `out`: as many bytes as fit,
+  // or all there are when the stream holds fewer. Returns the bytes written (0
+  // when the stream yields none); the rest of the stream is not read.
+  static size_t inflateHead(const unsigned char* in, ssize_t inLength, unsigned char* out, size_t outLength);
+
   static bool isGZipBuffer(const unsigned char* buffer, ssize_t len);
   static bool isCCZBuffer(const unsigned char* buffer, ssize_t len);
   static bool isFZBuffer(const unsigned char* buffer, ssize_t len);

@@ -1,26 +1,30 @@
 #include "renderer/Image.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "base/Log.h"
 #include "platform/ZipUtils.h"
 #include "renderer/ImageInternal.h"
+#include "renderer/ImageMeasure.h"
 #include "renderer/TGAlib.h"
-#include "renderer/TextureETC1.h"
 
 namespace gx {
 namespace {
 
-bool has(const unsigned char* data, ssize_t len, ssize_t at, const char* tag) {
-  const size_t n = std::strlen(tag);
-  return len >= at + ssize_t(n) && std::memcmp(data + at, tag, n) == 0;
-}
-
 void logContainerFailure(int code) {
   logToNSLog("GXImage初始化纹理失败，error : %d", code);
 }
+
+std::string imageNameForLog(const std::string& path) { return path.empty() ? "a picture" : "\"" + path + "\""; }
+
+// Enough of a gzip stream to hold a picture's header, unwrapped before the rest.
+constexpr size_t kImageMeasureHead = 64 * 1024;
+
+uint64_t imageWholeMiB(uint64_t bytes) { return (bytes + (uint64_t{1} << 20) - 1) >> 20; }
 
 }  // namespace
 
@@ -64,6 +68,15 @@ bool levelDataHolds(const char* kind, int64_t have, int64_t need) {
   return false;
 }
 
+bool withinDecodeBudget(const ImageMeasure& measure, uint64_t held, const std::string& path) {
+  const uint64_t need = measure.bytes + held;
+  if (need <= kImageDecodeBudget) return true;
+  log("Image: %s of %lld x %lld would take %llu MiB to decode, more than the %llu MiB a picture may",
+      imageNameForLog(path).c_str(), static_cast<long long>(measure.width), static_cast<long long>(measure.height),
+      static_cast<unsigned long long>(imageWholeMiB(need)), static_cast<unsigned long long>(kImageDecodeBudget >> 20));
+  return false;
+}
+
 ImageSwitches& imageSwitches() {
   static ImageSwitches switches;
   return switches;
@@ -93,54 +106,46 @@ bool Image::isCompressed() const {
 }
 
 Image::Format Image::detectFormat(const unsigned char* data, ssize_t len) const {
-  if (!data || len <= 0) return Format::UNKNOWN;
-  if (len >= 64 && (has(data, len, 56, "PVR!") || detail::readLE32(data + 12) == detail::kPVRv3Magic)) {
-    return Format::SIZED_PVR;
-  }
-  if (len >= 1 + kPkmHeaderSize && isPkmHeaderValid(data + 1)) return Format::APPEND;
-  if (len >= 9 && ((data[0] == 4 && has(data, len, 1, "565")) || (data[0] == 5 && has(data, len, 1, "4x4")) ||
-                   (data[0] == 6 && has(data, len, 1, "8x4")))) {
-    return Format::APPEND;
-  }
-  if (len >= 9 && has(data, len, 0, "FJPG") && data[4] == 0xFF && data[5] == 0xD8) return Format::FJPG;
-  static const unsigned char kPNGSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-  if (len >= 9 && std::memcmp(data, kPNGSignature, 8) == 0) return Format::PNG;
-  if (len >= 5 && data[0] == 0xFF && data[1] == 0xD8) return Format::JPG;
-  if (len >= 5 && (std::memcmp(data, "II\x2A\x00", 4) == 0 || std::memcmp(data, "MM\x00\x2A", 4) == 0)) {
-    return Format::TIFF;
-  }
-  if (len >= 13 && has(data, len, 0, "RIFF") && has(data, len, 8, "WEBP")) return Format::WEBP;
-  if (len >= 52 && (has(data, len, 44, "PVR!") || detail::readLE32(data) == detail::kPVRv3Magic)) return Format::PVR;
-  if (len >= kPkmHeaderSize && isPkmHeaderValid(data)) return Format::ETC;
-  if (has(data, len, 0, "DDS")) return Format::S3TC;
-  if (has(data, len, 1, "KTX")) return Format::ATITC;
-  return Format::UNKNOWN;
+  return detectImageFormat(data, len);
 }
 
 bool Image::initWithImageData(const unsigned char* data, ssize_t dataLen) {
   if (!data || dataLen < 1) return false;
+  const bool fz = ZipUtils::isFZBuffer(data, dataLen), ccz = ZipUtils::isCCZBuffer(data, dataLen);
+  if (!fz && !ccz && !ZipUtils::isGZipBuffer(data, dataLen)) return initWithUnwrappedData(data, dataLen, 0);
 
+  // What is unwrapped stays in memory while it decodes: the budget counts it,
+  // and a gzip stream is not inflated past it.
   unsigned char* unpacked = nullptr;
-  const unsigned char* bytes = data;
-  ssize_t length = dataLen;
-  if (ZipUtils::isFZBuffer(data, dataLen) || ZipUtils::isCCZBuffer(data, dataLen) ||
-      ZipUtils::isGZipBuffer(data, dataLen)) {
-    if (ZipUtils::isFZBuffer(data, dataLen)) {
-      length = ZipUtils::inflateFZBuffer(data, dataLen, &unpacked);
-    } else if (ZipUtils::isCCZBuffer(data, dataLen)) {
-      length = ZipUtils::inflateCCZBuffer(data, dataLen, &unpacked);
-    } else {
-      length = ZipUtils::inflateMemory(data, dataLen, &unpacked);
-    }
-    if (!unpacked || length <= 0) {
-      std::free(unpacked);
+  ssize_t length = 0;
+  if (fz) {
+    length = ZipUtils::inflateFZBuffer(data, dataLen, &unpacked);
+  } else if (ccz) {
+    length = ZipUtils::inflateCCZBuffer(data, dataLen, &unpacked);
+  } else {
+    // Measured first from the head it unwraps to: a picture past the budget is
+    // refused before its stream is inflated whole.
+    std::vector<unsigned char> head(kImageMeasureHead);
+    const size_t headLength = ZipUtils::inflateHead(data, dataLen, head.data(), head.size());
+    if (headLength > 0 && !detail::withinDecodeBudget(measureImage(head.data(), headLength), 0, filePath_)) {
       return false;
     }
-    bytes = unpacked;
+    length = ZipUtils::inflateMemoryWithin(data, dataLen, &unpacked, size_t(kImageDecodeBudget));
+    if (length == -1) {
+      log("Image: %s would unwrap to more than the %llu MiB a picture may take", imageNameForLog(filePath_).c_str(),
+          static_cast<unsigned long long>(std::min<uint64_t>(kImageDecodeBudget, ZipUtils::getInflateLimit()) >> 20));
+    }
   }
+  const bool ok = unpacked && length > 0 && initWithUnwrappedData(unpacked, length, uint64_t(length));
+  std::free(unpacked);
+  return ok;
+}
 
+bool Image::initWithUnwrappedData(const unsigned char* bytes, ssize_t length, uint64_t held) {
   releaseData();
   fileType_ = detectFormat(bytes, length);
+  // Measured from its header before anything is allocated for it.
+  if (!detail::withinDecodeBudget(measureImage(bytes, size_t(length)), held, filePath_)) return false;
   bool ok = false;
   switch (fileType_) {
     case Format::JPG: ok = initWithJpgData(bytes, length, detail::imageSwitches().defaultJPGPixelFormat); break;
@@ -173,7 +178,6 @@ bool Image::initWithImageData(const unsigned char* data, ssize_t dataLen) {
       break;
     }
   }
-  std::free(unpacked);
   return ok;
 }
 

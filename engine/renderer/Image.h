@@ -6,6 +6,7 @@
 
 #include "base/Ref.h"
 #include "base/Size.h"
+#include "renderer/ImageFormat.h"
 #include "renderer/PixelFormat.h"
 
 namespace gx {
@@ -25,22 +26,7 @@ struct ImageMipmap {
 class Image : public Ref {
  public:
   // File type codes; the numbers are fixed.
-  enum class Format : int32_t {
-    JPG = 0,
-    PNG = 1,
-    TIFF = 2,
-    WEBP = 3,
-    PVR = 4,
-    ETC = 5,
-    S3TC = 6,
-    ATITC = 7,
-    TGA = 8,
-    RAW_DATA = 9,
-    SIZED_PVR = 10,  // the game's PVR with a 12-byte real-size prefix
-    APPEND = 11,     // the game's raw-pixel / ETC1 + alpha container
-    FJPG = 12,       // the game's "FJPG"-tagged JPEG
-    UNKNOWN = 13,
-  };
+  using Format = ImageFormat;
 
   static constexpr int MIPMAP_MAX = 16;
 
@@ -104,6 +90,11 @@ class Image : public Ref {
   int initWithAppendData(const unsigned char* data, ssize_t dataLen);
 
  private:
+  // A file's bytes: a container unwrapped here, its failure named once.
+  bool initWithFileBytes(const unsigned char* bytes, ssize_t size);
+  // Measures, then decodes what is no longer wrapped; `held` bytes of it were
+  // unwrapped for this decode.
+  bool initWithUnwrappedData(const unsigned char* bytes, ssize_t length, uint64_t held);
   // Frees the pixels and level buffers and forgets the levels.
   void releaseData();
   // Copies `size` bytes into a new data buffer; false when it cannot be allocated.

@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "renderer/Image.h"
 #include "renderer/ImageInternal.h"
+#include "renderer/ImageMeasureParts.h"
 #include "renderer/TextureATITC.h"
 #include "renderer/TextureETC1.h"
 #include "renderer/TextureS3TC.h"
@@ -27,18 +28,6 @@ int64_t blockLevelBytes(int w, int h, int blockBytes) {
 int64_t blockChainBytes(uint32_t w, uint32_t h, int count, int blockBytes) {
   int64_t total = 0;
   for (int i = 0; i < count; ++i, w >>= 1, h >>= 1) total += blockLevelBytes(w ? int(w) : 1, h ? int(h) : 1, blockBytes);
-  return total;
-}
-
-// Bytes of RGBA8888 output for `count` levels halving from w x h (sides at least 1),
-// and the number of levels that exist before both sides reach 0.
-int64_t rgbaChainBytes(uint32_t w, uint32_t h, int count, int* levels) {
-  int64_t total = 0;
-  *levels = 0;
-  for (int i = 0; i < count && (w || h); ++i, w >>= 1, h >>= 1) {
-    total += int64_t(w ? w : 1) * int64_t(h ? h : 1) * 4;
-    ++*levels;
-  }
   return total;
 }
 
@@ -81,7 +70,7 @@ bool Image::initWithS3TCData(const unsigned char* data, ssize_t dataLen) {
 
   const int wanted = declaredLevels <= 1 ? 1 : (declaredLevels > uint32_t(MIPMAP_MAX) ? MIPMAP_MAX : int(declaredLevels));
   int levels = 0;
-  const int64_t outBytes = rgbaChainBytes(width, height, wanted, &levels);
+  const int64_t outBytes = int64_t(detail::measureChainBytes(width, height, 4, wanted, &levels));
   // Every level must be there before the output (4 bytes a pixel) is allocated.
   const int64_t need = blockChainBytes(width, height, levels, blockBytes);
   if (!detail::levelDataHolds("DDS", int64_t(dataLen) - int64_t(kDDSHeaderSize), need)) return false;
@@ -125,7 +114,7 @@ bool Image::initWithATITCData(const unsigned char* data, ssize_t dataLen) {
 
   const int wanted = declaredLevels <= 1 ? 1 : (declaredLevels > uint32_t(MIPMAP_MAX) ? MIPMAP_MAX : int(declaredLevels));
   int levels = 0;
-  const int64_t outBytes = rgbaChainBytes(width, height, wanted, &levels);
+  const int64_t outBytes = int64_t(detail::measureChainBytes(width, height, 4, wanted, &levels));
   // The key-value data, and each level with the 4-byte size before it, must be
   // there before the output (4 bytes a pixel) is allocated.
   const int64_t need = int64_t(keyValueBytes) + blockChainBytes(width, height, levels, blockBytes) + 4 * levels;

@@ -1,6 +1,7 @@
 // Image and TGA entry points that read whole files through the file service.
 #include <cstdlib>
 #include <mutex>
+#include <new>
 #include <set>
 
 #include "base/Data.h"
@@ -8,6 +9,8 @@
 #include "platform/FileUtils.h"
 #include "platform/ZipUtils.h"
 #include "renderer/Image.h"
+#include "renderer/ImageInternal.h"
+#include "renderer/ImageMeasure.h"
 #include "renderer/TGAlib.h"
 
 namespace gx {
@@ -27,46 +30,53 @@ void reportUnreadableContainer(const std::string& path) {
       path.c_str());
 }
 
+}  // namespace
+
 // A "GXZ!"/"GXZp" or "FZ!" container is opened here, once: a payload that does
 // not open (a wrong or missing key, a size or checksum that does not check) is
-// named; one that opens is decoded as the picture inside.
-bool initFromFileData(Image* image, const std::string& path, const Data& data) {
-  if (data.isNull()) return false;
-  const unsigned char* bytes = data.getBytes();
-  const ssize_t size = ssize_t(data.getSize());
+// named; one that opens is decoded as the picture inside, the budget counting it.
+bool Image::initWithFileBytes(const unsigned char* bytes, ssize_t size) {
+  if (!bytes) return false;
   unsigned char* payload = nullptr;
   int produced = 0;
   if (ZipUtils::isCCZBuffer(bytes, size)) produced = ZipUtils::inflateCCZBuffer(bytes, size, &payload);
   else if (ZipUtils::isFZBuffer(bytes, size)) produced = ZipUtils::inflateFZBuffer(bytes, size, &payload);
-  else return image->initWithImageData(bytes, size);
+  else return initWithImageData(bytes, size);
   if (!payload || produced <= 0) {
     std::free(payload);
-    reportUnreadableContainer(path);
+    reportUnreadableContainer(filePath_);
     return false;
   }
   // One wrapping only, as for pictures handed over in memory: a container inside is no picture.
   const bool nested = ZipUtils::isCCZBuffer(payload, produced) || ZipUtils::isFZBuffer(payload, produced) ||
                       ZipUtils::isGZipBuffer(payload, produced);
-  const bool ok = !nested && image->initWithImageData(payload, produced);
+  const bool ok = !nested && initWithUnwrappedData(payload, produced, uint64_t(produced));
   std::free(payload);
   return ok;
 }
 
-}  // namespace
-
 bool Image::initWithImageFile(const std::string& path) {
   filePath_ = FileUtils::getInstance()->fullPathForFilename(path);
-  return initFromFileData(this, filePath_, FileUtils::getInstance()->getDataFromFile(filePath_));
+  const Data data = FileUtils::getInstance()->getDataFromFile(filePath_);
+  return initWithFileBytes(data.getBytes(), ssize_t(data.getSize()));
 }
 
 bool Image::initWithImageFileThreadSafe(const std::string& fullpath) {
   filePath_ = fullpath;
-  return initFromFileData(this, filePath_, FileUtils::getInstance()->getDataFromFile(fullpath));
+  const Data data = FileUtils::getInstance()->getDataFromFile(fullpath);
+  return initWithFileBytes(data.getBytes(), ssize_t(data.getSize()));
 }
 
 TGA* tgaLoad(const char* filename) {
-  const Data data = FileUtils::getInstance()->getDataFromFile(filename ? filename : "");
+  const std::string path = filename ? filename : "";
+  const Data data = FileUtils::getInstance()->getDataFromFile(path);
   if (data.isNull()) return nullptr;
+  // Measured like every picture before its pixels are allocated.
+  if (!detail::withinDecodeBudget(measureTgaImage(data.getBytes(), size_t(data.getSize())), 0, path)) {
+    TGA* refused = new (std::nothrow) TGA;
+    if (refused) refused->status = TGA_ERROR_MEMORY;
+    return refused;
+  }
   return tgaDecodeBuffer(data.getBytes(), size_t(data.getSize()));
 }
 

@@ -3,9 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "renderer/ByteOrder.h"
 #include "renderer/PixelFormat.h"
+
+namespace gx {
+struct ImageMeasure;
+}
 
 namespace gx::detail {
 
@@ -22,6 +27,10 @@ inline bool sidesAcceptable(int64_t width, int64_t height) {
   const int64_t cap = maxImageSide();
   return width > 0 && height > 0 && width <= cap && height <= cap;
 }
+
+// Whether a decode of what `measure` found, with `held` bytes it unwrapped,
+// fits the decode budget; logs the refusal (naming `path` when known) when not.
+bool withinDecodeBudget(const ImageMeasure& measure, uint64_t held, const std::string& path);
 
 // Whether `have` bytes hold the `need` a header promises for its levels; logs the
 // shortfall under the format's name when not.

@@ -1,29 +1,16 @@
-#include <cstdio>  // jpeglib.h needs FILE
-#include <jpeglib.h>
-
-#include <csetjmp>
 #include <cstdlib>
 
 #include "renderer/Image.h"
 #include "renderer/ImageInternal.h"
+#include "renderer/ImageMeasure.h"
+#include "renderer/JpegFailure.h"
 
 namespace gx {
 namespace {
 
-struct JpegError {
-  jpeg_error_mgr pub;
-  jmp_buf jump;
-};
-
-void jpegErrorExit(j_common_ptr cinfo) {
-  // The message would be formatted here for a log; decoding just fails.
-  longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1);
-}
-void jpegSilentMessage(j_common_ptr) {}
-
 struct JpegDecode {
   jpeg_decompress_struct cinfo;
-  JpegError err;
+  JpegFailure err;
   bool created = false;
   unsigned char* pixels = nullptr;
   unsigned char* row = nullptr;
@@ -38,9 +25,7 @@ struct JpegDecode {
 // Kept free of C++ objects with destructors between setjmp and longjmp.
 bool decodeJpeg(JpegDecode& d, const unsigned char* data, size_t size, bool to565, PixelFormat* format,
                 size_t* length) {
-  d.cinfo.err = jpeg_std_error(&d.err.pub);
-  d.err.pub.error_exit = jpegErrorExit;
-  d.err.pub.output_message = jpegSilentMessage;
+  failJpegByJump(&d.cinfo, &d.err);
   if (setjmp(d.err.jump)) return false;
   jpeg_create_decompress(&d.cinfo);
   d.created = true;
@@ -50,6 +35,8 @@ bool decodeJpeg(JpegDecode& d, const unsigned char* data, size_t size, bool to56
   d.cinfo.out_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
   jpeg_calc_output_dimensions(&d.cinfo);
   if (!detail::sidesAcceptable(d.cinfo.output_width, d.cinfo.output_height)) return false;
+  // Measured before the decode; libjpeg is held to the budget all the same.
+  d.cinfo.mem->max_memory_to_use = static_cast<long>(kImageDecodeBudget);
   jpeg_start_decompress(&d.cinfo);
 
   const size_t w = d.cinfo.output_width, h = d.cinfo.output_height;

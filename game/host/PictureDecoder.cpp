@@ -13,10 +13,12 @@
 #include <memory>
 #include <new>
 
-#include "host/PictureMeasure.h"
 #include "platform/StoredFile.h"
 #include "platform/ZipUtils.h"
+#include "renderer/DecoderMemory.h"
 #include "renderer/Image.h"
+#include "renderer/ImageMeasure.h"
+#include "renderer/JpegFailure.h"
 
 namespace tolvik::desktop {
 
@@ -31,7 +33,7 @@ struct PictureDecodeRun {
   int maxSide;
   const std::atomic<bool>* stop;
   std::string refusal;  // set when the budget refuses the picture
-  uint64_t held = 0;     // already taken: the picture unwrapped from its wrapping
+  uint64_t held = 0;     // already taken: the bytes decoded (the file, or what it unwrapped to)
 
   bool stopped() const { return stop && stop->load(std::memory_order_relaxed); }
   // Whether a decode needing `bytes` more fits the budget; the reason kept when not.
@@ -245,13 +247,6 @@ bool decodePng(const std::string& bytes, PictureDecodeRun& run, DecodedPicture* 
 
 // --- JPEG, at the nearest larger scale ------------------------------------------------
 
-struct JpegFailure {
-  jpeg_error_mgr pub;
-  jmp_buf jump;
-};
-void jpegFail(j_common_ptr info) { longjmp(reinterpret_cast<JpegFailure*>(info->err)->jump, 1); }
-void jpegQuiet(j_common_ptr) {}
-
 // libjpeg reports its progress while it reads every scan of a progressive
 // picture before the first row comes out: a stop ends that too.
 struct JpegProgress {
@@ -259,29 +254,12 @@ struct JpegProgress {
   const PictureDecodeRun* run;
 };
 void jpegProgress(j_common_ptr info) {
-  if (reinterpret_cast<JpegProgress*>(info->progress)->run->stopped()) jpegFail(info);
-}
-
-// What libjpeg keeps of a picture read in several scans (progressive, or one
-// component a scan): a block of coefficients for every 8 x 8 pixels of each
-// component, whatever the output's scale. Nothing for a single scan.
-uint64_t jpegCoefficientBytes(jpeg_decompress_struct& info) {
-  if (!jpeg_has_multiple_scans(&info)) return 0;
-  uint64_t bytes = 0;
-  for (int c = 0; c < info.num_components; ++c) {
-    const jpeg_component_info& component = info.comp_info[c];
-    const uint64_t h = uint64_t(std::max(1, component.h_samp_factor));
-    const uint64_t v = uint64_t(std::max(1, component.v_samp_factor));
-    const uint64_t across = (uint64_t(component.width_in_blocks) + h - 1) / h * h;
-    const uint64_t down = (uint64_t(component.height_in_blocks) + v - 1) / v * v;
-    bytes += across * down * sizeof(JBLOCK);
-  }
-  return bytes;
+  if (reinterpret_cast<JpegProgress*>(info->progress)->run->stopped()) gx::jumpToJpegFailure(info);
 }
 
 struct JpegStream {
   jpeg_decompress_struct info;
-  JpegFailure failure;
+  gx::JpegFailure failure;
   JpegProgress progress;
   bool created = false;
   unsigned char* row = nullptr;
@@ -293,9 +271,7 @@ struct JpegStream {
 };
 
 bool streamJpeg(JpegStream& s, const std::string& bytes, PictureDecodeRun& run, DecodedPicture* out) {
-  s.info.err = jpeg_std_error(&s.failure.pub);
-  s.failure.pub.error_exit = jpegFail;
-  s.failure.pub.output_message = jpegQuiet;
+  gx::failJpegByJump(&s.info, &s.failure);
   if (setjmp(s.failure.jump)) return false;
   jpeg_create_decompress(&s.info);
   s.created = true;
@@ -323,9 +299,8 @@ bool streamJpeg(JpegStream& s, const std::string& bytes, PictureDecodeRun& run, 
   // a column of the output) and its coefficients. libjpeg itself is held to
   // what remains, so nothing it allocates for the picture passes the budget.
   const uint64_t ours = outputBytes(fitWidth, fitHeight) + resamplerBytes(s.info.output_width, fitWidth);
-  if (!run.affords(ours + uint64_t(s.info.output_width) * 128 + jpegCoefficientBytes(s.info) + (uint64_t(1) << 20))) {
-    return false;
-  }
+  const uint64_t rows = uint64_t(s.info.output_width) * gx::kJpegRowBytesPerColumn;
+  if (!run.affords(ours + rows + gx::jpegCoefficientBytes(s.info) + (uint64_t(1) << 20))) return false;
   s.info.mem->max_memory_to_use = static_cast<long>(kPictureDecodeBudget - ours - run.held);
   jpeg_start_decompress(&s.info);
   const int sourceWidth = int(s.info.output_width), sourceHeight = int(s.info.output_height);
@@ -356,17 +331,6 @@ bool decodeJpeg(const std::string& bytes, PictureDecodeRun& run, DecodedPicture*
 
 // --- WebP, at its decoder's scale ----------------------------------------------------
 
-// What libwebp works with besides the output: a lossless picture (and one whose
-// kind the header does not tell) is decoded whole, 4 bytes a pixel; a lossy one
-// keeps a few rows of macroblocks, and its alpha plane whole, twice over when
-// that is compressed.
-uint64_t webpWorkingBytes(const WebPBitstreamFeatures& features) {
-  const uint64_t w = uint64_t(features.width), h = uint64_t(features.height);
-  const uint64_t rows = w * 256;
-  if (features.format != 1) return w * h * 4 + rows;
-  return rows + (features.has_alpha ? w * h * 2 : 0);
-}
-
 bool decodeWebp(const std::string& bytes, PictureDecodeRun& run, DecodedPicture* out) {
   const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
   WebPBitstreamFeatures features;
@@ -375,7 +339,8 @@ bool decodeWebp(const std::string& bytes, PictureDecodeRun& run, DecodedPicture*
   if (w <= 0 || h <= 0 || w > run.maxSide || h > run.maxSide) return false;
   int fitWidth = 0, fitHeight = 0;
   sizeToFit(w, h, run.boxWidth, run.boxHeight, &fitWidth, &fitHeight);
-  if (!run.affords(outputBytes(fitWidth, fitHeight) + webpWorkingBytes(features) + (uint64_t(1) << 20))) return false;
+  const uint64_t working = gx::webpWorkingBytes(features) + (uint64_t(1) << 20);
+  if (!run.affords(outputBytes(fitWidth, fitHeight) + working)) return false;
   if (!makeOutput(w, h, run.boxWidth, run.boxHeight, out)) return false;
   WebPDecoderConfig config;
   if (!WebPInitDecoderConfig(&config)) return false;
@@ -404,12 +369,13 @@ bool decodeWebp(const std::string& bytes, PictureDecodeRun& run, DecodedPicture*
 // --- the rest, whole, once measured ----------------------------------------------------
 
 bool decodeWhole(const std::string& bytes, PictureDecodeRun& run, DecodedPicture* out) {
-  const WholePictureMeasure measure = measureWholePicture(bytes);
-  if (!measure.measured || measure.width > run.maxSide || measure.height > run.maxSide) return false;
+  const gx::ImageMeasure measure =
+      gx::measureImage(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+  if (!measure.sized || measure.width > run.maxSide || measure.height > run.maxSide) return false;
   int fitWidth = 0, fitHeight = 0;
-  sizeToFit(measure.width, measure.height, run.boxWidth, run.boxHeight, &fitWidth, &fitHeight);
-  if (!run.affords(measure.bytes + outputBytes(fitWidth, fitHeight) + resamplerBytes(uint64_t(measure.width), fitWidth) +
-                   uint64_t(measure.width) * 4)) {
+  sizeToFit(int(measure.width), int(measure.height), run.boxWidth, run.boxHeight, &fitWidth, &fitHeight);
+  if (!run.affords(measure.bytes + outputBytes(fitWidth, fitHeight) +
+                   resamplerBytes(uint64_t(measure.width), fitWidth) + uint64_t(measure.width) * 4)) {
     return false;
   }
   gx::Image* image = new (std::nothrow) gx::Image();
@@ -511,8 +477,9 @@ bool decodePictureToFit(const std::string& path, int boxWidth, int boxHeight, in
     }
     std::string().swap(bytes);
     content = &unwrapped;
-    run.held = unwrapped.size();
   }
+  // The bytes stay in memory while they decode: the budget counts them.
+  run.held = content->size();
   const auto* data = reinterpret_cast<const unsigned char*>(content->data());
   const size_t size = content->size();
   if (size >= 8 && png_sig_cmp(data, 0, 8) == 0) {

@@ -113,50 +113,6 @@ size_t peakKiB() {
   return 0;
 }
 
-std::string readPictureFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// The same JPEG claiming another size in its frame header: what a header says
-// is all the budget goes by.
-std::string claimJpegSize(std::string jpeg, int width, int height) {
-  for (size_t at = 2; at + 9 < jpeg.size(); ++at) {
-    const unsigned char marker = static_cast<unsigned char>(jpeg[at + 1]);
-    if (static_cast<unsigned char>(jpeg[at]) == 0xFF && (marker == 0xC0 || marker == 0xC2)) {
-      jpeg[at + 5] = static_cast<char>(height >> 8);
-      jpeg[at + 6] = static_cast<char>(height & 0xFF);
-      jpeg[at + 7] = static_cast<char>(width >> 8);
-      jpeg[at + 8] = static_cast<char>(width & 0xFF);
-      return jpeg;
-    }
-  }
-  return "";
-}
-
-void putLittle(std::string* out, uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out->push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-// A WebP whose header claims a size, followed by bytes that decode to nothing.
-std::string webpClaiming(bool lossless, int width, int height) {
-  std::string chunk;
-  if (lossless) {
-    chunk.push_back('\x2F');
-    putLittle(&chunk, uint32_t(width - 1) | (uint32_t(height - 1) << 14), 4);  // no alpha, version 0
-  } else {
-    chunk += std::string("\x10\x02\x00\x9d\x01\x2a", 6);  // a key frame's tag and start code
-    putLittle(&chunk, uint32_t(width), 2);
-    putLittle(&chunk, uint32_t(height), 2);
-  }
-  chunk += std::string(4096, '\x55');
-  std::string file = "RIFF";
-  putLittle(&file, uint32_t(4 + 8 + chunk.size()), 4);
-  file += lossless ? "WEBPVP8L" : "WEBPVP8 ";
-  putLittle(&file, uint32_t(chunk.size()), 4);
-  return file + chunk;
-}
-
 // 16384 x 16384 pictures of every kind, whole and cut short: each decodes within
 // the budget or is refused from its header, and the process's peak memory grows
 // by less than the budget either way.
@@ -168,10 +124,10 @@ TEST(PictureDecoder, EveryPictureDecodesWithinTheBudgetOrIsRefusedFromItsHeader)
   ASSERT_TRUE(writeTwoColourJpeg(progressive, 2000, 1000, kRed, kBlue, true));
   ASSERT_TRUE(writeTwoColourJpeg(smallProgressive, 64, 64, kRed, kBlue, true));
   ASSERT_TRUE(writeTwoColourPng(png, 4096, 4096, kRed, kBlue, true));
-  const std::string huge = claimJpegSize(readPictureFile(smallProgressive), 16384, 16384);
+  const std::string huge = claimJpegSize(readWholeFile(smallProgressive), 16384, 16384);
   ASSERT_FALSE(huge.empty());
-  const std::string baselineBytes = readPictureFile(baseline);
-  const std::string progressiveBytes = readPictureFile(progressive);
+  const std::string baselineBytes = readWholeFile(baseline);
+  const std::string progressiveBytes = readWholeFile(progressive);
   const struct {
     const char* name;
     std::string path;
@@ -211,52 +167,13 @@ TEST(PictureDecoder, EveryPictureDecodesWithinTheBudgetOrIsRefusedFromItsHeader)
   }
 }
 
-// A run-length TGA of one colour, 32 bits a pixel, in runs of 128 pixels: a
-// 16384 x 16384 one is 10 MB.
-std::string runLengthTga(int width, int height, Rgb colour) {
-  std::string file(18, '\0');
-  file[2] = 10;
-  file[12] = char(width & 0xFF);
-  file[13] = char(width >> 8);
-  file[14] = char(height & 0xFF);
-  file[15] = char(height >> 8);
-  file[16] = 32;
-  file[17] = 0x28;  // the first row is the top one; 8 bits of alpha
-  const std::string run = {char(0xFF), char(colour.b), char(colour.g), char(colour.r), char(0xFF)};
-  const uint64_t pixels = uint64_t(width) * height;
-  file.reserve(file.size() + (pixels + 127) / 128 * run.size());
-  for (uint64_t done = 0; done < pixels; done += 128) file += run;
-  return file;
-}
-
-// A TIFF whose only directory claims a 16384 x 16384 RGB picture in one strip.
-std::string tiffClaiming16384() {
-  std::string file = std::string("II*\0", 4);
-  putLittle(&file, 8, 4);
-  const struct {
-    uint16_t tag, type;
-    uint32_t value;
-  } entries[] = {{256, 4, 16384}, {257, 4, 16384}, {258, 3, 8},   {259, 3, 1},   {262, 3, 2},
-                 {273, 4, 200},   {277, 3, 3},     {278, 4, 16384}, {279, 4, 4096}};
-  putLittle(&file, 9, 2);
-  for (const auto& e : entries) {
-    putLittle(&file, e.tag, 2);
-    putLittle(&file, e.type, 2);
-    putLittle(&file, 1, 4);
-    putLittle(&file, e.value, 4);
-  }
-  putLittle(&file, 0, 4);
-  file.resize(200, '\0');
-  return file + std::string(4096, '\x40');
-}
-
 // A DDS header claiming an 8192 x 8192 DXT1 picture, without its blocks.
 std::string ddsClaiming8192() {
   std::string file = "DDS ";
-  putLittle(&file, 124, 4);
-  putLittle(&file, 0x1007, 4);
-  putLittle(&file, 8192, 4);
-  putLittle(&file, 8192, 4);
+  appendLittle(&file, 124, 4);
+  appendLittle(&file, 0x1007, 4);
+  appendLittle(&file, 8192, 4);
+  appendLittle(&file, 8192, 4);
   file.resize(84, '\0');
   file += "DXT1";
   file.resize(128 + 4096, '\0');
@@ -274,7 +191,7 @@ TEST(PictureDecoder, EveryWrappedOrWholePictureStaysWithinTheBudget) {
   ASSERT_TRUE(writeTwoColourPng(big, 8192, 8192, kRed, kBlue));
   ASSERT_TRUE(writeTwoColourPng(small, 2000, 1000, kRed, kBlue));
   ASSERT_TRUE(writeTwoColourJpeg(progressive, 64, 64, kRed, kBlue, true));
-  const std::string hugeJpeg = claimJpegSize(readPictureFile(progressive), 16384, 16384);
+  const std::string hugeJpeg = claimJpegSize(readWholeFile(progressive), 16384, 16384);
   const std::string hugeTga = runLengthTga(16384, 16384, kRed);
   std::string fz = "FZ!";
   fz += '\0';
@@ -287,18 +204,21 @@ TEST(PictureDecoder, EveryWrappedOrWholePictureStaysWithinTheBudget) {
     int width, height;  // 0: refused
     const char* why;
   } cases[] = {
-      {"gzip of an 8192 x 8192 PNG, named .png", gzipped(readPictureFile(big)), 600, 600, ""},
-      {"gzip of a 2000 x 1000 PNG", gzipped(readPictureFile(small)), 800, 400, ""},
+      {"gzip of an 8192 x 8192 PNG, named .png", gzipped(readWholeFile(big)), 600, 600, ""},
+      {"gzip of a 2000 x 1000 PNG", gzipped(readWholeFile(small)), 800, 400, ""},
       {"gzip of a progressive JPEG claiming 16384 x 16384", gzipped(hugeJpeg), 0, 0, "MiB to decode"},
       {"run-length TGA of 16384 x 16384", hugeTga, 0, 0, "MiB to decode"},
       {"gzip of that TGA", gzipped(hugeTga), 0, 0, "MiB to decode"},
       {"run-length TGA of 300 x 200", runLengthTga(300, 200, kRed), 300, 200, ""},
-      {"TIFF claiming 16384 x 16384", tiffClaiming16384(), 0, 0, "MiB to decode"},
-      {"gzip of that TIFF", gzipped(tiffClaiming16384()), 0, 0, "MiB to decode"},
+      {"raw TGA of 4000 x 3000 (46 MiB)", rawTga(4000, 3000, kRed), 800, 600, ""},
+      // Its bytes and its pixels together pass the budget.
+      {"raw TGA of 6000 x 6000 (137 MiB)", rawTga(6000, 6000, kRed), 0, 0, "MiB to decode"},
+      {"TIFF claiming 16384 x 16384", tiffClaiming(16384), 0, 0, "MiB to decode"},
+      {"gzip of that TIFF", gzipped(tiffClaiming(16384)), 0, 0, "MiB to decode"},
       {"DDS claiming 8192 x 8192", ddsClaiming8192(), 0, 0, "MiB to decode"},
       {"gzip of 80 MiB", gzipped(std::string(80u << 20, '\0')), 0, 0, "unwrapped it would be larger than 64 MiB"},
       {"FZ container stating 200 MiB", fz, 0, 0, "unwrapped it would be larger than 64 MiB"},
-      {"gzip of a gzip of a PNG", gzipped(gzipped(readPictureFile(small))), 0, 0, "no picture the game reads"},
+      {"gzip of a gzip of a PNG", gzipped(gzipped(readWholeFile(small))), 0, 0, "no picture the game reads"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

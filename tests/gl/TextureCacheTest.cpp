@@ -11,6 +11,7 @@
 #include "TextureFixture.h"
 #include "base/Scheduler.h"
 #include "renderer/TextureCache.h"
+#include "support/BigPicture.h"
 
 namespace gx::test {
 namespace {
@@ -97,6 +98,27 @@ TEST_F(TextureCacheTest, MissesGetThePlaceholderAndAreReported) {
   EXPECT_EQ(resources.reported, (std::vector<std::string>{"ui/missing.png", "ui/missing.png", "broken.png", ""}));
   EXPECT_EQ(resources.downloads, (std::vector<std::string>{"ui/missing.png"}))
       << "downloaded once, and only what the file list knows";
+}
+
+// A picture whose decode would pass the budget is refused before it decodes, on
+// every road through the cache, as one that does not decode: the placeholder,
+// reported, or null for an asynchronous load; one log line a refusal.
+TEST_F(TextureCacheTest, APicturePastTheDecodeBudgetFallsBackLikeOneThatDoesNotDecode) {
+  bundle.write("huge.png", gzipped(pngClaiming(16384, 16384)));
+  ::testing::internal::CaptureStdout();
+  Texture2D* sync = cache->addImage("huge.png");
+  Texture2D* async = reinterpret_cast<Texture2D*>(1);
+  cache->addImageAsync("huge.png", [&](Texture2D* t) { async = t; });
+  drain();
+  const std::string logged = ::testing::internal::GetCapturedStdout();
+  ASSERT_NE(sync, nullptr);
+  EXPECT_TRUE(sync->isDefaultTexture());
+  EXPECT_EQ(sync->getPixelsWide(), 2);
+  EXPECT_EQ(async, nullptr);
+  EXPECT_EQ(resources.reported, (std::vector<std::string>{"huge.png"}));
+  const std::string line = "huge.png\" of 16384 x 16384 would take 770 MiB to decode";
+  EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 2) << logged;
+  EXPECT_NE(logged.find(line), logged.rfind(line)) << logged;
 }
 
 TEST_F(TextureCacheTest, TheDefaultLoadingImageIsHandedOutOnce) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "TransportTestSupport.h"
+#include "support/BigPicture.h"
 #include "publisher-sdk/net/Base64.h"
 #include "publisher-sdk/platform/Host.h"
 #include "publisher-sdk/platform/HttpWorker.h"
@@ -86,6 +87,43 @@ TEST_F(KitImageLoaderTest, RefusedBodiesAndAddressesKeepThePlaceholder) {
   EXPECT_NE(log.joined().find("refused http://example.com:"), std::string::npos) << log.joined();
   EXPECT_EQ(log.joined().find("a.png"), std::string::npos) << log.joined();
   EXPECT_EQ(log.joined().find("k=v"), std::string::npos);
+}
+
+// A page's picture larger than a page needs is measured as the engine would
+// measure it and not shown, with one line; the page's other pictures still come.
+TEST_F(KitImageLoaderTest, APicturePastAPagesBudgetIsNotShownAndThePageGoesOn) {
+  const std::string folder = dir.path();
+  ASSERT_TRUE(gx::test::writeTwoColourJpeg(folder + "small.jpg", 16, 16, {200, 0, 0}, {0, 0, 200}, true));
+  const std::string jpeg = gx::test::readWholeFile(folder + "small.jpg");
+  const struct {
+    const char* name;
+    std::string body;
+    const char* logged;  // empty: shown
+  } cases[] = {
+      {"huge.png", gx::test::pngClaiming(16384, 16384), "is 16384 x 16384 pixels, more than a page's picture may be"},
+      {"wide.jpg", gx::test::claimJpegSize(jpeg, 4097, 16), "is 4097 x 16 pixels"},
+      {"large.png", gx::test::pngClaiming(4096, 4096), ""},
+      {"large.jpg", gx::test::claimJpegSize(jpeg, 4096, 1024), ""},
+  };
+  for (const auto& c : cases) {
+    fake->route(std::string("img/") + c.name,
+                [body = c.body](const FakeRequest&) { return FakeReply::bytes(body, "image/png"); });
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    auto view = load(url(c.name));
+    const std::vector<std::string> lines = log.lines();
+    if (*c.logged) {
+      EXPECT_EQ(view->image(), placeholder);
+      ASSERT_EQ(lines.size(), 1u) << log.joined();
+      EXPECT_NE(lines[0].find(c.logged), std::string::npos) << lines[0];
+      EXPECT_NE(lines[0].find("(4096 a side)"), std::string::npos) << lines[0];
+    } else {
+      ASSERT_NE(view->image(), placeholder) << log.joined();
+      EXPECT_EQ(view->image()->size.width, 4096);
+    }
+  }
 }
 
 TEST(KitImageLoaderJpeg, SizeComesFromTheFrameHeader) {

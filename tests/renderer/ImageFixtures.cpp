@@ -102,11 +102,10 @@ Bytes encodeTIFF(int w, int h, const Bytes& rgba, int samplesPerPixel, bool tile
     for (int ty = 0; ty < h; ty += kTile) {
       for (int tx = 0; tx < w; tx += kTile) {
         std::fill(tile.begin(), tile.end(), 0);
+        const size_t across = size_t(std::min(kTile, w - tx)) * samplesPerPixel;
         for (int y = ty; y < h && y < ty + kTile; ++y) {
-          for (int x = tx; x < w && x < tx + kTile; ++x) {
-            std::memcpy(&tile[(size_t(y - ty) * kTile + (x - tx)) * samplesPerPixel],
-                        &rgba[(size_t(y) * w + x) * samplesPerPixel], samplesPerPixel);
-          }
+          std::memcpy(&tile[size_t(y - ty) * kTile * samplesPerPixel], &rgba[(size_t(y) * w + tx) * samplesPerPixel],
+                      across);
         }
         TIFFWriteTile(tif, tile.data(), tx, ty, 0, 0);
       }
@@ -116,8 +115,11 @@ Bytes encodeTIFF(int w, int h, const Bytes& rgba, int samplesPerPixel, bool tile
     for (int y = 0; y < h; ++y) TIFFWriteScanline(tif, const_cast<uint8_t*>(rgba.data() + y * w * samplesPerPixel), y, 0);
   }
   TIFFClose(tif);
-  std::ifstream in(path, std::ios::binary);
-  return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  Bytes file(size_t(in.tellg()));
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(file.data()), std::streamsize(file.size()));
+  return file;
 }
 
 Bytes encodeWebP(int w, int h, bool alpha, const Bytes& pixels) {

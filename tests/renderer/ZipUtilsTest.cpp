@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -145,6 +146,34 @@ TEST_F(ContainerTest, GzipBufferDoublesFromTheHint) {
   out = reinterpret_cast<unsigned char*>(1);
   EXPECT_EQ(ZipUtils::inflateMemory(gzip.data(), ssize_t(gzip.size()), &out), 0);
   EXPECT_EQ(out, nullptr);
+}
+
+// The head of a stream: what fits, or the whole of a shorter one; a stream cut
+// short or damaged gives what came before the fault, and nothing is read past it.
+TEST_F(ContainerTest, TheHeadOfAStreamIsWhatFitsOfIt) {
+  const Bytes payload = pattern(300 * 1024);
+  const Bytes gzip = containers::makeGZip(payload.data(), payload.size());
+  Bytes damaged = gzip;
+  damaged[3] = 0xFF;  // flags no stream has
+  Bytes head(64 * 1024, 0);
+  const struct {
+    const char* name;
+    Bytes in;
+    size_t room, produced;
+  } cases[] = {
+      {"a long stream", gzip, head.size(), head.size()},
+      {"a stream shorter than the room", containers::makeGZip(payload.data(), 100), head.size(), 100},
+      {"a stream cut after its head", Bytes(gzip.begin(), gzip.begin() + ptrdiff_t(gzip.size() / 2)), head.size(),
+       head.size()},
+      {"a damaged header", damaged, head.size(), 0},
+      {"no room", gzip, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::fill(head.begin(), head.end(), 0);
+    ASSERT_EQ(ZipUtils::inflateHead(c.in.data(), ssize_t(c.in.size()), head.data(), c.room), c.produced);
+    EXPECT_EQ(std::memcmp(head.data(), payload.data(), c.produced), 0);
+  }
 }
 
 // A header's output size is a claim: one that the payload cannot hold is refused

@@ -13,6 +13,7 @@
 #include "scene/Sprite.h"
 #include "scene/SpriteFrame.h"
 #include "SpriteTestSupport.h"
+#include "support/BigPicture.h"
 
 namespace gx::test {
 namespace {
@@ -254,6 +255,12 @@ TEST_F(SpriteTest, SpriteFromBase64IsDecodedOncePerKey) {
   EXPECT_EQ(second->getTexture(), first->getTexture());
   EXPECT_EQ(utils::createSpriteFromBase64Cached(toBase64(Bytes{1, 2, 3, 4, 5}).c_str(), "other"), nullptr);
   EXPECT_EQ(cache()->getTextureForKey("other"), nullptr);
+  // A picture past the decode budget makes no sprite either.
+  const std::string huge = pngClaiming(16384, 16384);
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(utils::createSpriteFromBase64Cached(toBase64(Bytes(huge.begin(), huge.end())).c_str(), "huge"), nullptr);
+  EXPECT_NE(::testing::internal::GetCapturedStdout().find("of 16384 x 16384 would take"), std::string::npos);
+  EXPECT_EQ(cache()->getTextureForKey("huge"), nullptr);
 }
 
 // ---- nine-slice ----

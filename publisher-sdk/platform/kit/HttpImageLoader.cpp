@@ -11,6 +11,7 @@
 #include "publisher-sdk/platform/MainQueue.h"
 #include "publisher-sdk/platform/Settings.h"
 #include "platform/LoggedUrl.h"
+#include "renderer/ImageMeasure.h"
 
 namespace vx::kit {
 
@@ -61,7 +62,17 @@ std::optional<Size> HttpImageLoader::jpegPixelSize(const std::string& bytes) {
 ImageRef HttpImageLoader::imageFromBytes(const std::string& bytes, const std::string& url) {
   std::optional<Size> size;
   if (imageLoaderIsJpeg(bytes)) size = jpegPixelSize(bytes);
-  if (!imageLoaderIsPng(bytes) && !size) return nullptr;
+  const gx::ImageMeasure measure = gx::measureImage(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+  if ((!imageLoaderIsPng(bytes) && !size) || !measure.sized) {
+    logLine("image loader: " + gx::urlForLog(url) + " has no readable size");
+    return nullptr;
+  }
+  if (measure.width > kMaxSide || measure.height > kMaxSide) {
+    logLine("image loader: " + gx::urlForLog(url) + " is " + std::to_string(measure.width) + " x " +
+            std::to_string(measure.height) + " pixels, more than a page's picture may be (" +
+            std::to_string(kMaxSide) + " a side)");
+    return nullptr;
+  }
   if (!shown_) {
     std::error_code ec;
     std::string pattern = (std::filesystem::temp_directory_path(ec) / "tolvik-images-XXXXXX").string();
@@ -83,6 +94,7 @@ ImageRef HttpImageLoader::imageFromBytes(const std::string& bytes, const std::st
   std::error_code ec;
   if (!size) {
     std::filesystem::remove(path, ec);
+    logLine("image loader: " + gx::urlForLog(url) + " has no readable size");
     return nullptr;
   }
   std::shared_ptr<ShownFolder> folder = shown_;
@@ -132,9 +144,7 @@ void HttpImageLoader::fetch(const std::string& url) {
       delivered(url, nullptr);
       return;
     }
-    ImageRef image = imageFromBytes(response.body, url);
-    if (!image) logLine("image loader: " + shown + " has no readable size");
-    delivered(url, image);
+    delivered(url, imageFromBytes(response.body, url));
   });
 }
 

@@ -43,6 +43,17 @@ std::string quotedExample(const std::string& name) {
   return example;
 }
 
+// Runs the README's example `name` as quoted, with `extra` arguments; a run
+// that fails or raises a Lua error fails the test.
+RunResult runQuotedExample(const std::string& name, const std::string& extra, const TempDir& home) {
+  EntryScripts scripts;
+  scripts.main = quotedExample(name);
+  const RunResult run = runOwnLua(scripts, extra, home);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output.find("LUA ERROR"), std::string::npos) << run.output;
+  return run;
+}
+
 // The user folders of a run under `home`, as runTolvik gives them.
 std::string userFolders(const TempDir& home) {
   return "XDG_DATA_HOME='" + home.path() + "data' XDG_CONFIG_HOME='" + home.path() + "config' XDG_CACHE_HOME='" +
@@ -158,13 +169,9 @@ TEST(ReadmeScriptAuthorTest, StaticFunctionsAndMethodsTakeTheFormTheReadmeGives)
 }
 
 TEST(ReadmeScriptAuthorTest, ThePickingExampleFindsTheGroundUnderTheTap) {
-  EntryScripts scripts;
-  scripts.main = quotedExample("picking");
   const TempDir home;
   const std::string tap = "--tap 300,200@3";
-  const RunResult run = runOwnLua(scripts, "--frames 6 " + tap, home);
-  ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_EQ(run.output.find("LUA ERROR"), std::string::npos) << run.output;
+  const RunResult run = runQuotedExample("picking", "--frames 6 " + tap, home);
   const std::string said = "picking: ground -349, -221; on screen 300, 200 from the top left";
   EXPECT_EQ(countOf(run.output, "[LUA-print] " + said + "\n"), 1u) << run.output;
   const std::string readme = flatReadme();
@@ -181,13 +188,9 @@ TEST(ReadmeScriptAuthorTest, ThePickingExampleFindsTheGroundUnderTheTap) {
 }
 
 TEST(ReadmeScriptAuthorTest, TheLevelsExampleSavesAndLoadsInOrderAndAMissingFolderSaysWhy) {
-  EntryScripts scripts;
-  scripts.main = quotedExample("levels");
   {
     const TempDir home;
-    const RunResult run = runOwnLua(scripts, "", home);
-    ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(run.output.find("LUA ERROR"), std::string::npos) << run.output;
+    const RunResult run = runQuotedExample("levels", "", home);
     const size_t one = run.output.find("[LUA-print] levels: level1.json holds level 1\n");
     const size_t two = run.output.find("[LUA-print] levels: level2.json holds level 2\n");
     const size_t three = run.output.find("[LUA-print] levels: level3.json holds level 3\n");
@@ -195,6 +198,8 @@ TEST(ReadmeScriptAuthorTest, TheLevelsExampleSavesAndLoadsInOrderAndAMissingFold
     EXPECT_EQ(run.output.find("FileUtils: cannot write"), std::string::npos) << run.output;
   }
   // Without the folder: every save fails with its line, and nothing is loaded.
+  EntryScripts scripts;
+  scripts.main = readSource("demo/examples/levels/Main.lua");
   const std::string makeFolder = "files:createDirectory(folder)\n";
   const size_t at = scripts.main.find(makeFolder);
   ASSERT_NE(at, std::string::npos);

@@ -75,6 +75,16 @@ install-desktop: deps configure-release
 WERROR ?=
 WERROR_FLAG := $(if $(WERROR),-DTOLVIK_WERROR=$(if $(filter 1 ON on,$(WERROR)),ON,OFF),)
 
+# The loopback RMI server alone, for trying a script's RMI by hand: a small
+# Release tree of its own that builds only the server and the two framework
+# libraries it links, not the sanitizer tree.
+RMI_SERVER := build/rmi-server
+.PHONY: rmi-server
+rmi-server: deps
+	cmake -S . -B $(RMI_SERVER) -G Ninja -DCMAKE_BUILD_TYPE=Release $(WERROR_FLAG)
+	cmake --build $(RMI_SERVER) -j $(JOBS) --target rmi_loopback_server
+	@echo "rmi-server: $(RMI_SERVER)/tests/support/rmi_loopback_server"
+
 .PHONY: configure-testing
 configure-testing:
 	cmake -S . -B $(TESTING) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLVIK_SANITIZE=ON $(WERROR_FLAG)

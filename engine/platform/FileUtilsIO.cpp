@@ -117,24 +117,41 @@ unsigned char* FileUtils::getFileDataFromZip(const std::string& zipFilePath, con
 
 std::string FileUtils::getSuitableFOpen(const std::string& path) const { return path; }
 
+namespace {
+
+// A write that failed is said in one line: which writer's kind of file, where,
+// and why (never what it held). `error` is the errno of the failing call.
+void logFailedFileWrite(const char* kind, const std::string& path, int error) {
+  log("FileUtils: cannot write the %s \"%s\" (%s)", kind, path.c_str(), std::strerror(error));
+}
+
+// The bytes as the whole file at `path`; 0, or the errno of the call that failed.
+int writeWholeFile(const std::string& path, const unsigned char* bytes, std::size_t size) {
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return errno;
+  int error = 0;
+  if (size != 0 && std::fwrite(bytes, 1, size, file) != size) error = errno ? errno : EIO;
+  // Buffered bytes may only fail to reach the disk at close.
+  if (std::fclose(file) != 0 && error == 0) error = errno ? errno : EIO;
+  return error;
+}
+
+}  // namespace
+
 bool FileUtils::writeStringToFile(const std::string& text, const std::string& fullPath) const {
-  // Lend the text's bytes to a Data without copying, then take them back.
-  Data data;
-  data.adoptBytes(reinterpret_cast<unsigned char*>(const_cast<char*>(text.data())),
-                  static_cast<int64_t>(text.size()));
-  const bool ok = writeDataToFile(data, fullPath);
-  data.adoptBytes(nullptr, 0);
-  return ok;
+  const std::string path = getSuitableFOpen(fullPath);
+  errno = 0;
+  const int error = writeWholeFile(path, reinterpret_cast<const unsigned char*>(text.data()), text.size());
+  if (error != 0) logFailedFileWrite("text file", path, error);
+  return error == 0;
 }
 
 bool FileUtils::writeDataToFile(const Data& data, const std::string& fullPath) const {
-  FILE* file = std::fopen(getSuitableFOpen(fullPath).c_str(), "wb");
-  if (!file) return false;
-  const auto size = static_cast<std::size_t>(data.getSize());
-  bool ok = size == 0 || std::fwrite(data.getBytes(), 1, size, file) == size;
-  // Buffered bytes may only fail to reach the disk at close.
-  if (std::fclose(file) != 0) ok = false;
-  return ok;
+  const std::string path = getSuitableFOpen(fullPath);
+  errno = 0;
+  const int error = writeWholeFile(path, data.getBytes(), static_cast<std::size_t>(data.getSize()));
+  if (error != 0) logFailedFileWrite("data file", path, error);
+  return error == 0;
 }
 
 // --- value files: the plain FileUtils has no property-list support ------------------
@@ -150,8 +167,9 @@ namespace {
 
 // A value file written whole; a failed write is said once.
 bool writeValueFileAtomically(const std::string& path, const std::string& xml) {
+  errno = 0;
   if (plist::writeFileAtomically(path, xml)) return true;
-  log("FileUtils: cannot write %s (%s)", path.c_str(), std::strerror(errno));
+  logFailedFileWrite("property list", path, errno ? errno : ENOENT);  // no errno: an empty path
   return false;
 }
 

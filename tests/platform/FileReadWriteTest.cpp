@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "FileUtilsFixture.h"
@@ -95,11 +96,50 @@ TEST_F(ReadWrite, WritesReportTheirRealResult) {
   EXPECT_TRUE(fu->isFileExist(path));
   EXPECT_EQ(fu->getStringFromFile(path), "");
 
-  EXPECT_FALSE(fu->writeStringToFile("x", bundle.path() + "no/such/folder/out.txt"));
-  // The device accepts the open and fails the write: not a success.
+}
+
+// A write that fails says so in one line: the writer's kind of file, its path and
+// the system's reason, never what it was to hold. One that succeeds says nothing.
+TEST_F(ReadWrite, AFailedWriteLogsOneLineWithoutTheContent) {
+  bundle.write("folder/x", "");
+  const std::string secret = "level-secret-7f3a";
+  Data data;
+  data.copy(reinterpret_cast<const unsigned char*>(secret.data()), secret.size());
+  const std::string missing = bundle.path() + "no/such/folder/out.txt";
+  const std::string folder = bundle.path() + "folder";
+  struct Case {
+    const char* what;
+    std::function<bool()> write;
+    std::string line;  // "" when the write succeeds
+  } cases[] = {
+      {"text into a missing folder", [&] { return fu->writeStringToFile(secret, missing); },
+       "FileUtils: cannot write the text file \"" + missing + "\" (No such file or directory)\n"},
+      {"data into a missing folder", [&] { return fu->writeDataToFile(data, missing); },
+       "FileUtils: cannot write the data file \"" + missing + "\" (No such file or directory)\n"},
+      {"text over a folder", [&] { return fu->writeStringToFile(secret, folder); },
+       "FileUtils: cannot write the text file \"" + folder + "\" (Is a directory)\n"},
+      {"text that lands", [&] { return fu->writeStringToFile(secret, bundle.path() + "out.txt"); }, ""},
+      {"data that lands", [&] { return fu->writeDataToFile(data, bundle.path() + "out.bin"); }, ""},
+      {"nothing that lands", [&] { return fu->writeDataToFile(Data(), bundle.path() + "empty.bin"); }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ::testing::internal::CaptureStdout();
+    const bool written = c.write();
+    const std::string log = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(written, c.line.empty());
+    EXPECT_EQ(log, c.line);
+  }
+  // The device takes the open and fails the write, or its flush at the close:
+  // not a success, and the reason is the device's.
   if (access("/dev/full", W_OK) == 0) {
-    EXPECT_FALSE(fu->writeStringToFile("bytes that cannot land", "/dev/full"));
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(fu->writeStringToFile(secret, "/dev/full"));
     EXPECT_FALSE(fu->writeDataToFile(data, "/dev/full"));
+    const std::string log = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(log,
+              "FileUtils: cannot write the text file \"/dev/full\" (No space left on device)\n"
+              "FileUtils: cannot write the data file \"/dev/full\" (No space left on device)\n");
   }
 }
 

@@ -298,7 +298,8 @@ TEST_F(Plist, UnwritableValuesFailAndKeepTheOldFile) {
   ::testing::internal::CaptureStdout();
   EXPECT_FALSE(fu->writeValueMapToFile(good, bundle.path() + "no/folder/x.plist"));
   const std::string log = ::testing::internal::GetCapturedStdout();
-  EXPECT_EQ(log, "FileUtils: cannot write " + bundle.path() + "no/folder/x.plist (No such file or directory)\n");
+  EXPECT_EQ(log, "FileUtils: cannot write the property list \"" + bundle.path() +
+                     "no/folder/x.plist\" (No such file or directory)\n");
   EXPECT_EQ(fu->getValueMapFromFile(path).at("a").asInt(), 1);
 }
 

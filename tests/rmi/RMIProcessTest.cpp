@@ -1,7 +1,9 @@
 // The framework's client against the loopback server running as a process of its
 // own, on the real clock.
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -10,12 +12,14 @@
 #include "support/RmiDoubles.h"
 #include "support/RmiLoopbackProcess.h"
 #include "support/RmiLoopbackServer.h"
+#include "support/SpawnedCommand.h"
 
 namespace {
 
 using cdf::CHandle;
 using gx::test::RecordingReply;
 using gx::test::RmiLoopbackProcess;
+using gx::test::SpawnedCommand;
 
 class ProcessPushRecorder : public cdf::IMessageHandler {
  public:
@@ -62,6 +66,48 @@ TEST_F(RMIProcessTest, CallsExceptionsPushesAndACloseAcrossProcesses) {
 
   const int status = process.terminate();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+// How the server ends, whatever started it: a script's background job (stdin at
+// its end, SIGINT ignored) and a terminal's command serve until a signal; the
+// test helpers' form also ends when its stdin closes.
+TEST_F(RMIProcessTest, TheServerServesUntilASignalWhateverItsStdinIs) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> command;
+    bool closeStdin;
+    int signal;  // 0: none is sent, the stdin's end ends it
+  } cases[] = {
+      {"a script's background job", {"sh", "-c", "trap '' INT; exec \"$0\" 0", TOLVIK_RMI_LOOPBACK_SERVER}, true,
+       SIGINT},
+      {"in a terminal", {TOLVIK_RMI_LOOPBACK_SERVER}, false, SIGTERM},
+      {"a test helper's", {TOLVIK_RMI_LOOPBACK_SERVER, "--until-stdin-closes", "0"}, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SpawnedCommand server;
+    ASSERT_TRUE(server.start(c.command));
+    if (c.closeStdin) server.closeInput();
+    ASSERT_TRUE(server.waitUntil([&] { return server.output().find('\n') != std::string::npos; }, nullptr, 60));
+    ASSERT_EQ(server.output().rfind("port ", 0), 0u) << server.output();
+    if (c.signal == 0) {
+      ASSERT_TRUE(server.waitWhile(nullptr, 60));
+      EXPECT_EQ(server.status(), 0);
+      continue;
+    }
+    const std::string endpoint = "127.0.0.1:" + std::to_string(std::atoi(server.output().c_str() + 5));
+    auto session = connectSession(static_cast<int32_t>(&c - cases) + 1, endpoint);
+    ASSERT_TRUE(session);
+    CHandle<RecordingReply> echo(new RecordingReply());
+    call(session, gx::test::kLoopEcho, {5}, echo);
+    ASSERT_TRUE(pumpUntil([&] { return echo->outcomes() == 1; }));
+    EXPECT_EQ(echo->responses, std::vector<int32_t>{5});
+    ASSERT_TRUE(server.running());
+    ::kill(server.pid(), c.signal);
+    ASSERT_TRUE(server.waitWhile(nullptr, 60));
+    EXPECT_EQ(server.status(), 0);
+    ASSERT_TRUE(pumpUntil([&] { return !session->getConnection(); }));
+  }
 }
 
 }  // namespace

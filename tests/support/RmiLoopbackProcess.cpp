@@ -26,7 +26,8 @@ RmiLoopbackProcess::RmiLoopbackProcess(const char* serverPath) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  char* argv[] = {const_cast<char*>(serverPath), nullptr};
+  char untilStdinCloses[] = "--until-stdin-closes";
+  char* argv[] = {const_cast<char*>(serverPath), untilStdinCloses, nullptr};
   if (posix_spawn(&pid_, serverPath, &actions, nullptr, argv, environ) != 0) pid_ = -1;
   posix_spawn_file_actions_destroy(&actions);
   ::close(in[0]);

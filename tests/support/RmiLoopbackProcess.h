@@ -1,6 +1,7 @@
 #pragma once
 // The loopback RMI server as a process of its own, with pipes on its stdin and
-// stdout; its port is read from its first line ("port N").
+// stdout; its port is read from its first line ("port N"). It ends when
+// terminated or when its stdin closes, so a test that dies leaves none behind.
 #include <sys/types.h>
 
 #include <cstdint>

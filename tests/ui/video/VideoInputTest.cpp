@@ -5,6 +5,7 @@
 // play. A player may go while its thread opens or decodes.
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <vector>
 
 #include "VideoFixture.h"
@@ -51,7 +52,7 @@ TEST_F(VideoInputTest, FilesThatCannotPlayStopOnceWithALogLine) {
   const std::string clip = readVideoFile(VideoClips::lossless());
   // A FIFO would hold the open until a writer came, for good.
   const std::string fifoPath = VideoClips::folder().path() + "fifo.mkv";
-  ASSERT_EQ(::mkfifo(fifoPath.c_str(), 0600), 0);
+  ASSERT_TRUE(::mkfifo(fifoPath.c_str(), 0600) == 0 || errno == EEXIST);
   const struct {
     const char* name;
     std::string path;

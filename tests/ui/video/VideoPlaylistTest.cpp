@@ -12,6 +12,7 @@
 #include "VideoFixture.h"
 #include "support/HttpTestServer.h"
 #include "support/MemoryProbe.h"
+#include "support/TempDir.h"
 #include "ui/platform/MovieHops.h"
 
 namespace gx::test {
@@ -116,13 +117,18 @@ class VideoPlaylistTest : public VideoTest {
   }
 
   bool over() const { return !events.empty() && events.back() != Event::PLAYING; }
-  // Plays the address frame by frame until the movie ends or stops, or, with
-  // `firstPicture`, until its first picture shows; returns the log.
-  std::string play(const std::string& url, bool firstPicture = false) {
+  // Plays the address (a file's path when `file`) frame by frame until the
+  // movie ends or stops, or, with `firstPicture`, until its first picture
+  // shows; returns the log.
+  std::string play(const std::string& url, bool firstPicture = false, bool file = false) {
     events.clear();
     player_ = player(40, 30, 64, 48);
     ::testing::internal::CaptureStdout();
-    player_->setURL(url);
+    if (file) {
+      player_->setFileName(url);
+    } else {
+      player_->setURL(url);
+    }
     player_->play();
     frame();
     ui::MoviePlayerController* m = movie(player_);
@@ -249,7 +255,8 @@ TEST_F(VideoPlaylistTest, PlaylistsAtTheirBoundsPlay) {
 }
 
 // A 6 s clip cut into 60 byte ranges of one address, and into 60 files, plays
-// to its end: each piece asked for once, as its own range.
+// to its end: each piece asked for once, as its own range. Byte ranges of a
+// file on the disk play to their end too.
 TEST_F(VideoPlaylistTest, ManyShortPiecesPlayToTheirEnd) {
   HttpTestServer server;
   server.on("/clip.ts", clip);
@@ -264,9 +271,14 @@ TEST_F(VideoPlaylistTest, ManyShortPiecesPlayToTheirEnd) {
   server.on("/files.m3u8", playlistReply(mediaPlaylist(
                                pieces, [](int i) { return "piece" + std::to_string(i) + ".ts"; }, false)));
 
-  for (const char* path : {"/ranges.m3u8", "/files.m3u8"}) {
-    SCOPED_TRACE(path);
-    const std::string log = play(server.url(path));
+  TempDir local;
+  local.write("clip.ts", clip.body);
+  const std::string localList =
+      local.write("ranges.m3u8", mediaPlaylist(pieces, [](int) { return "clip.ts"; }, true));
+
+  for (const std::string& source : {server.url("/ranges.m3u8"), server.url("/files.m3u8"), localList}) {
+    SCOPED_TRACE(source);
+    const std::string log = play(source, false, source == localList);
     EXPECT_EQ(events, (std::vector<Event>{Event::PLAYING, Event::COMPLETED})) << log;
     EXPECT_GE(shownTime, 5.9) << "the last picture was shown";
     EXPECT_EQ(linesOf(log), 0u) << log;

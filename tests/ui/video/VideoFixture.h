@@ -175,6 +175,18 @@ class VideoTest : public TextureTest {
     scene->addChild(p);
     return p;
   }
+  // A player at (40, 30), 64 x 48 points, playing `source`: a file's path when
+  // `file`, else a network address.
+  experimental::ui::VideoPlayer* playing(const std::string& source, bool file) {
+    experimental::ui::VideoPlayer* p = player(40, 30, 64, 48);
+    if (file) {
+      p->setFileName(source);
+    } else {
+      p->setURL(source);
+    }
+    p->play();
+    return p;
+  }
   // The lossless clip, 1:1 at (40, 30); its middle is at (kMidX, kMidY).
   static constexpr int kMidX = 72, kMidY = 54;
   experimental::ui::VideoPlayer* clipPlayer() {

@@ -73,14 +73,8 @@ class VideoHopsTest : public VideoTest {
   // stop; returns the log.
   std::string play(const std::string& url, bool file = false) {
     events.clear();
-    player_ = player(40, 30, 64, 48);
     ::testing::internal::CaptureStdout();
-    if (file) {
-      player_->setFileName(url);
-    } else {
-      player_->setURL(url);
-    }
-    player_->play();
+    player_ = playing(url, file);
     frame();  // over what an earlier player left on the screen
     ui::MoviePlayerController* m = movie(player_);
     for (int i = 0; i < 1000 && frameAt(kMidX, kMidY) < 0 && (events.empty() || events.back() == Event::PLAYING); ++i) {

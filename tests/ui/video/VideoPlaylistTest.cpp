@@ -122,14 +122,8 @@ class VideoPlaylistTest : public VideoTest {
   // shows; returns the log.
   std::string play(const std::string& url, bool firstPicture = false, bool file = false) {
     events.clear();
-    player_ = player(40, 30, 64, 48);
     ::testing::internal::CaptureStdout();
-    if (file) {
-      player_->setFileName(url);
-    } else {
-      player_->setURL(url);
-    }
-    player_->play();
+    player_ = playing(url, file);
     frame();
     ui::MoviePlayerController* m = movie(player_);
     for (int i = 0; i < 3000 && !over() && !(firstPicture && m->getShownPictureTime() >= 0); ++i) {

@@ -20,3 +20,18 @@ tolvik_add_bench(bench_video_behind
           ${CMAKE_SOURCE_DIR}/tests/ui/video/VideoSoundCapture.cpp
   LIBS gx PkgConfig::BENCH_VIDEO_FFMPEG)
 target_include_directories(bench_video_behind PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tests/ui/video)
+
+# A hostile HLS master against an ordinary byte-range playlist on the loopback
+# test server: the peak memory each adds, what stays once the player is gone,
+# and the player's end.
+pkg_check_modules(BENCH_VIDEO_PLAYLIST_CRYPTO REQUIRED IMPORTED_TARGET libssl libcrypto)
+tolvik_add_bench(bench_video_playlist
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_video_playlist.cpp
+          ${CMAKE_SOURCE_DIR}/tests/support/HeadlessGL.cpp
+          ${CMAKE_SOURCE_DIR}/tests/support/HttpTestServer.cpp
+          ${CMAKE_SOURCE_DIR}/tests/support/TlsFront.cpp
+          ${CMAKE_SOURCE_DIR}/tests/support/TempDir.cpp
+          ${CMAKE_SOURCE_DIR}/tests/ui/video/VideoClipWriter.cpp
+  LIBS gx tolvik_civetweb_stop PkgConfig::BENCH_VIDEO_EGL PkgConfig::BENCH_VIDEO_GLESV2 PkgConfig::BENCH_VIDEO_FFMPEG
+       PkgConfig::BENCH_VIDEO_PLAYLIST_CRYPTO)
+target_include_directories(bench_video_playlist PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tests/ui/video)

@@ -175,21 +175,25 @@ void HttpTestServer::handle(mg_connection* conn) {
 
   int status = reply.status;
   size_t from = 0;  // the body is sent from here
+  size_t to = reply.body.size();  // up to here
   std::string extra;
   const std::string range = seen.header("Range");
   if (reply.ranges && seen.method == "GET" && range.compare(0, 6, "bytes=") == 0) {
-    from = std::stoul(range.substr(6));
-    if (from >= reply.body.size()) {
+    size_t used = 0;
+    from = std::stoul(range.substr(6), &used);
+    const size_t dash = 6 + used;
+    if (dash + 1 < range.size() && range[dash] == '-') to = std::min(to, std::stoul(range.substr(dash + 1)) + 1);
+    if (from >= to) {
       status = 416;
-      from = reply.body.size();
+      from = to = reply.body.size();
     } else {
       status = 206;
-      extra = "Content-Range: bytes " + std::to_string(from) + "-" + std::to_string(reply.body.size() - 1) + "/" +
+      extra = "Content-Range: bytes " + std::to_string(from) + "-" + std::to_string(to - 1) + "/" +
               std::to_string(reply.body.size()) + "\r\n";
     }
   }
   const char* body = reply.body.data() + from;
-  const size_t length = reply.body.size() - from;
+  const size_t length = to - from;
   std::string head = "HTTP/1.1 " + std::to_string(status) + " " + httpTestReason(status) + "\r\n";
   if (!reply.noLength) head += "Content-Length: " + std::to_string(length) + "\r\n";
   for (const auto& field : reply.headers) head += field.first + ": " + field.second + "\r\n";

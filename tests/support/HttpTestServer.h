@@ -35,7 +35,7 @@ struct HttpReply {
   std::string body{};
   // Extra header lines (ETag, Accept-Ranges, Last-Modified, Location...).
   std::vector<std::pair<std::string, std::string>> headers{};
-  bool ranges = false;          // a "Range: bytes=N-" GET is answered 206 from byte N
+  bool ranges = false;          // a "Range: bytes=N-" or "bytes=N-M" GET is answered 206 with those bytes
   int delayMs = 0;              // waits before answering
   int64_t stallAfter = -1;      // sends this many body bytes, then holds until released
   bool cutShort = false;        // announces the whole body, sends half and closes

@@ -13,6 +13,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/error.h>
 #include <libavutil/imgutils.h>
+#include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
@@ -69,7 +70,10 @@ void quietMovieLibraries() {
 // What the reading thread owns of libavformat, the sound's libavcodec and the
 // resampler, and the picture thread it feeds.
 struct MovieDecoder::Work {
+  explicit Work(MovieDecoder& d) : decoder(d) {}
+  MovieDecoder& decoder;
   std::unique_ptr<MovieHops> hops;  // checks and counts every input; outlives them
+  AVIOContext* input = nullptr;     // the movie's own, opened by the hops
   AVFormatContext* format = nullptr;
   AVCodecContext* sound = nullptr;
   int videoIndex = -1;
@@ -100,6 +104,7 @@ struct MovieDecoder::Work {
     av_packet_free(&packet);
     avcodec_free_context(&sound);
     avformat_close_input(&format);
+    if (hops) hops->closeFirst(&input);
   }
   double seconds(int64_t timestamp, int index) const {
     return double(timestamp) * av_q2d(format->streams[index]->time_base) - origin;
@@ -189,18 +194,23 @@ void MovieDecoder::armDeadline(bool on) {
 
 std::string MovieDecoder::whyNotRead(const Work& work, int result) {
   const std::string container = takeRefusedMovieContainer();
+  if (work.hops && !work.hops->failure().empty()) return work.hops->failure();
   if (timedOut_.load()) return "timed out";
   if (!container.empty()) return "its container (" + container + ") is not one the player plays";
   if (work.hops && !work.hops->refusal().empty()) return work.hops->refusal();
   return movieDecoderError(result);
 }
 
-int MovieDecoder::interrupted(void* self) {
-  auto* decoder = static_cast<MovieDecoder*>(self);
-  if (decoder->stop_.load()) return 1;
-  const int64_t deadline = decoder->deadline_.load();
+// Asked before every open and read, on the reading thread: the end was asked,
+// the movie must end, or the deadline passed.
+int MovieDecoder::interrupted(void* opaque) {
+  const Work& work = *static_cast<const Work*>(opaque);
+  MovieDecoder& decoder = work.decoder;
+  if (decoder.stop_.load()) return 1;
+  if (work.hops && !work.hops->failure().empty()) return 1;
+  const int64_t deadline = decoder.deadline_.load();
   if (deadline == 0 || movieDecoderNow() <= deadline) return 0;
-  decoder->timedOut_.store(true);
+  decoder.timedOut_.store(true);
   return 1;
 }
 
@@ -211,7 +221,7 @@ bool MovieDecoder::open(Work& work) {
     return false;
   }
   work.format->interrupt_callback.callback = &MovieDecoder::interrupted;
-  work.format->interrupt_callback.opaque = this;
+  work.format->interrupt_callback.opaque = &work;
   work.hops = std::make_unique<MovieHops>(settings_.caFile, settings_.address.network);
   work.hops->install(work.format);
   AVDictionary* options = nullptr;
@@ -219,13 +229,16 @@ bool MovieDecoder::open(Work& work) {
   av_dict_set(&options, "format_whitelist", kMovieContainers, 0);
   // A playlist asks for each of its parts afresh, so every one goes through the hops.
   av_dict_set(&options, "http_persistent", "0", 0);
-  if (settings_.address.network) {
-    av_dict_set(&options, "tls_verify", "1", 0);
-    if (!settings_.caFile.empty()) av_dict_set(&options, "ca_file", settings_.caFile.c_str(), 0);
-  }
   armDeadline(true);
   takeRefusedMovieContainer();
-  int result = avformat_open_input(&work.format, settings_.address.url.c_str(), nullptr, &options);
+  // The movie's own input goes through the hops like every other (the hops
+  // verify TLS themselves); the demuxer reads it as the caller's.
+  int result = av_opt_set_dict(work.format, &options);
+  if (result >= 0) result = work.hops->openFirst(work.format, settings_.address.url, &work.input);
+  if (result >= 0) {
+    work.format->pb = work.input;
+    result = avformat_open_input(&work.format, settings_.address.url.c_str(), nullptr, &options);
+  }
   av_dict_free(&options);
   if (result >= 0) {
     // The probing decoders use as many threads as the playing ones.
@@ -237,7 +250,7 @@ bool MovieDecoder::open(Work& work) {
   }
   armDeadline(false);
   if (stop_.load()) return false;
-  if (result < 0) {
+  if (result < 0 || !work.hops->failure().empty()) {
     fail(whyNotRead(work, result));
     return false;
   }
@@ -356,7 +369,7 @@ bool MovieDecoder::openPictures(Work& work, const void* codec) {
 }
 
 void MovieDecoder::run() {
-  Work work;
+  Work work(*this);
   if (!open(work)) return;
   while (!stop_.load() && !failed(nullptr)) {
     bool seekNow = false;
@@ -420,6 +433,12 @@ bool MovieDecoder::readPacket(Work& work) {
   const int result = av_read_frame(work.format, work.packet);
   armDeadline(false);
   if (stop_.load()) return false;
+  // An input refused while it plays ends the movie: the demuxer would have
+  // gone on without it, to an end that is none.
+  if (!work.hops->failure().empty()) {
+    fail(work.hops->failure());
+    return false;
+  }
   if (result == AVERROR_EOF || (result < 0 && work.format->pb && avio_feof(work.format->pb))) {
     finishReading(work);
     return true;

@@ -106,7 +106,7 @@ class MovieDecoder {
   // Why opening or reading ended with `result`, as the log tells it.
   std::string whyNotRead(const Work& work, int result);
   void armDeadline(bool on);
-  static int interrupted(void* self);
+  static int interrupted(void* work);
 
   Settings settings_;
   VideoFrameQueue& pictures_;

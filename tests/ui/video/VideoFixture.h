@@ -54,6 +54,8 @@ class VideoClips {
   static const std::string& withBFrames() { return get().withBFrames_; }
   // The same with the tone for the first two seconds only.
   static const std::string& shortSound() { return get().shortSound_; }
+  // MPEG-4 part 2 in MPEG-TS, 64 x 48, 32 frames at 30 fps, no sound: a playlist's segment.
+  static const std::string& segment() { return get().segment_; }
   static const TempDir& folder() { return get().dir_; }
 
  private:
@@ -92,6 +94,11 @@ class VideoClips {
     shortSound.toneUntil = 120;
     shortSound_ = dir_.path() + "short-sound.mkv";
     if (!writeClip(shortSound_, shortSound, &error)) shortSound_ = "unwritten: " + error;
+    ClipRecipe segment;
+    segment.video = ClipRecipe::Video::Mpeg4;
+    segment.container = "mpegts";
+    segment_ = dir_.path() + "segment.ts";
+    if (!writeClip(segment_, segment, &error)) segment_ = "unwritten: " + error;
   }
   static VideoClips& get() {
     static VideoClips clips;
@@ -104,6 +111,7 @@ class VideoClips {
   std::string lateSound_;
   std::string withBFrames_;
   std::string shortSound_;
+  std::string segment_;
 };
 
 class VideoTest : public TextureTest {
@@ -138,6 +146,7 @@ class VideoTest : public TextureTest {
     ASSERT_EQ(VideoClips::lateSound().find("unwritten"), std::string::npos) << VideoClips::lateSound();
     ASSERT_EQ(VideoClips::withBFrames().find("unwritten"), std::string::npos) << VideoClips::withBFrames();
     ASSERT_EQ(VideoClips::shortSound().find("unwritten"), std::string::npos) << VideoClips::shortSound();
+    ASSERT_EQ(VideoClips::segment().find("unwritten"), std::string::npos) << VideoClips::segment();
   }
   void TearDown() override {
     if (scene) scene->removeAllChildren();
@@ -164,6 +173,18 @@ class VideoTest : public TextureTest {
     p->setPosition(Vec2(x, y));
     p->addEventListener([this](Ref*, experimental::ui::VideoPlayer::VideoEvent e) { events.push_back(e); });
     scene->addChild(p);
+    return p;
+  }
+  // A player at (40, 30), 64 x 48 points, playing `source`: a file's path when
+  // `file`, else a network address.
+  experimental::ui::VideoPlayer* playing(const std::string& source, bool file) {
+    experimental::ui::VideoPlayer* p = player(40, 30, 64, 48);
+    if (file) {
+      p->setFileName(source);
+    } else {
+      p->setURL(source);
+    }
+    p->play();
     return p;
   }
   // The lossless clip, 1:1 at (40, 30); its middle is at (kMidX, kMidY).

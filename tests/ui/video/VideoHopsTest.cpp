@@ -60,13 +60,7 @@ class VideoHopsTest : public VideoTest {
  protected:
   void SetUp() override {
     VideoTest::SetUp();
-    ClipRecipe ts;
-    ts.video = ClipRecipe::Video::Mpeg4;
-    ts.container = "mpegts";
-    std::string error;
-    const std::string path = VideoClips::folder().path() + "segment.ts";
-    ASSERT_TRUE(writeClip(path, ts, &error)) << error;
-    segment.body = readVideoFile(path);
+    segment.body = readVideoFile(VideoClips::segment());
     clip.body = readVideoFile(VideoClips::lossless());
     clip.ranges = true;
   }
@@ -79,14 +73,8 @@ class VideoHopsTest : public VideoTest {
   // stop; returns the log.
   std::string play(const std::string& url, bool file = false) {
     events.clear();
-    player_ = player(40, 30, 64, 48);
     ::testing::internal::CaptureStdout();
-    if (file) {
-      player_->setFileName(url);
-    } else {
-      player_->setURL(url);
-    }
-    player_->play();
+    player_ = playing(url, file);
     frame();  // over what an earlier player left on the screen
     ui::MoviePlayerController* m = movie(player_);
     for (int i = 0; i < 1000 && frameAt(kMidX, kMidY) < 0 && (events.empty() || events.back() == Event::PLAYING); ++i) {
@@ -140,8 +128,12 @@ TEST_F(VideoHopsTest, APlaylistsAddressesAreCheckedBeforeTheyAreOpened) {
   server.on("/name.m3u8", playlistOf(byName + "/segment.ts?token=secret"));
   server.on("/redirected.m3u8", playlistOf(server.url("/to-name.ts")));
   server.on("/to-name.ts", redirectTo(byName + "/segment.ts"));
+  // A playlist that moved names its pieces beside where it moved to.
+  server.on("/moved/list.m3u8", redirectTo("/here/list.m3u8"));
+  server.on("/here/list.m3u8", playlistOf("segment.ts"));
+  server.on("/here/segment.ts", segment);
 
-  for (const char* path : {"/numbers.m3u8", "/relative.m3u8"}) {
+  for (const char* path : {"/numbers.m3u8", "/relative.m3u8", "/moved/list.m3u8"}) {
     SCOPED_TRACE(path);
     play(server.url(path));
     expectPlayed();
@@ -189,13 +181,13 @@ TEST_F(VideoHopsTest, AConcatListIsRefusedAndNothingItNamesIsOpened) {
 }
 
 // A playlist's opens are bounded, each with its line: one that names itself as
-// its variants, one with more variants than inputs a movie may hold open (the
-// first segment of each is read before the movie plays, and held), and one
-// with more variants than a movie may open before it plays. One whose segment
-// is a concat list opens nothing that list names.
+// its variants, and two with more variants than a movie may have (each would
+// be read, and its first segment held open, before the movie plays): only the
+// master is asked for. One whose segment is a concat list opens nothing that
+// list names.
 TEST_F(VideoHopsTest, APlaylistsOpensAreBounded) {
   HttpTestServer first, second;
-  first.on("/self.m3u8", masterOf("self.m3u8", 200));
+  first.on("/self.m3u8", masterOf("self.m3u8", 10));
   std::string held = "#EXTM3U\n", wide = "#EXTM3U\n";
   for (int i = 0; i < 80; ++i) {
     const std::string name = "held" + std::to_string(i) + ".m3u8";
@@ -222,10 +214,10 @@ TEST_F(VideoHopsTest, APlaylistsOpensAreBounded) {
   } cases[] = {
       {"/self.m3u8", "the movie opens one input more than " + std::to_string(MovieHops::kMostSameOpens) + " times",
        size_t(MovieHops::kMostSameOpens)},
-      {"/held.m3u8", "the movie holds " + std::to_string(MovieHops::kMostOpenAtOnce) + " inputs open already",
-       size_t(MovieHops::kMostOpensToStart)},
-      {"/wide.m3u8", "the movie opens more than " + std::to_string(MovieHops::kMostOpensToStart) + " inputs",
-       size_t(MovieHops::kMostOpensToStart)},
+      {"/held.m3u8", "the movie's playlists name more than " + std::to_string(MovieHops::kMostPlaylistVariants) +
+       " variants", 1},
+      {"/wide.m3u8", "the movie's playlists name more than " + std::to_string(MovieHops::kMostPlaylistVariants) +
+       " variants", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);

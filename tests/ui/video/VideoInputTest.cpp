@@ -3,6 +3,9 @@
 // that are no video, cut short, of absurd size or without pictures; network
 // addresses that are refused, missing or stalled. Addresses over loopback http
 // play. A player may go while its thread opens or decodes.
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <vector>
 
 #include "VideoFixture.h"
@@ -47,6 +50,9 @@ TEST_F(VideoInputTest, FilesThatCannotPlayStopOnceWithALogLine) {
   const std::string tonePath = VideoClips::folder().path() + "tone.mkv";
   ASSERT_TRUE(writeClip(tonePath, silentPictures, &error)) << error;
   const std::string clip = readVideoFile(VideoClips::lossless());
+  // A FIFO would hold the open until a writer came, for good.
+  const std::string fifoPath = VideoClips::folder().path() + "fifo.mkv";
+  ASSERT_TRUE(::mkfifo(fifoPath.c_str(), 0600) == 0 || errno == EEXIST);
   const struct {
     const char* name;
     std::string path;
@@ -57,6 +63,8 @@ TEST_F(VideoInputTest, FilesThatCannotPlayStopOnceWithALogLine) {
       {"pictures over 8192 wide", hugePath, "picture size 9000x2 out of range"},
       {"no video stream", tonePath, "no video stream"},
       {"no such file", VideoClips::folder().path() + "missing.mkv", ""},
+      {"a FIFO", fifoPath, "refused an input: not a regular file"},
+      {"a folder", VideoClips::folder().path(), "refused an input: not a regular file"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

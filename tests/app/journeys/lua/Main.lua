@@ -5,6 +5,11 @@
 -- when JOURNEY_STREAMED_MUSIC is set); the run after a restart plays nothing and
 -- shows another colour.
 local function say(text) release_print("journey: " .. text) end
+-- A box's text as the log shows it: a long one by its length and its end.
+local function told(text)
+  if #text <= 300 then return text end
+  return string.format("[%d] ...%s", #text, text:sub(-40))
+end
 
 local director = gx.Director:getInstance()
 local defaults = gx.UserDefault:getInstance()
@@ -98,11 +103,30 @@ line:setFontSize(32)
 line:setPlaceholderFontSize(32)
 line:setPlaceHolder("One line")
 line:registerScriptEditBoxHandler(function(event, sender)
-  say("line " .. event .. " " .. sender:getText())
+  say("line " .. event .. " " .. told(sender:getText()))
   -- Sent, as a chat box sends its line: the box is empty again.
   if event == "return" then sender:setText("") end
 end)
 scene:addChild(line)
+
+-- A phone number box (input mode 3) right of the line: it keeps what it was given.
+local phoneAt = { x = lineAt.x + lineSize.width + 20, y = lineAt.y }
+local phoneSize = { width = 360, height = 50 }
+local phonePanel = gx.LayerColor:create({ r = 235, g = 235, b = 235, a = 255 }, phoneSize.width, phoneSize.height)
+phonePanel:setPosition(phoneAt)
+scene:addChild(phonePanel)
+local phone = gxui.EditBox:create(phoneSize, gxui.Scale9Sprite:create())
+phone:setAnchorPoint({ x = 0, y = 0 })
+phone:setPosition(phoneAt)
+phone:setInputMode(3)
+phone:setFontColor({ r = 20, g = 20, b = 20 })
+phone:setFontSize(32)
+phone:setPlaceholderFontSize(32)
+phone:setPlaceHolder("Phone")
+phone:registerScriptEditBoxHandler(function(event, sender)
+  say("phone " .. event .. " " .. told(sender:getText()))
+end)
+scene:addChild(phone)
 local items = {}
 for i, action in ipairs(actions) do
   local item = gx.MenuItemFont:create(action[1])
@@ -142,6 +166,20 @@ local function announce()
   end
   at("Edit", editAt.x + editSize.width / 2, editAt.y + editSize.height / 2)
   at("Line", lineAt.x + lineSize.width / 2, lineAt.y + lineSize.height / 2)
+  at("Phone", phoneAt.x + phoneSize.width / 2, phoneAt.y + phoneSize.height / 2)
+  -- The boxes' rectangles: left, top, right, bottom.
+  local function box(name, origin, extent)
+    local function pixel(x, y)
+      local ui = director:convertToUI({ x = x, y = y })
+      return math.floor(ui.x * view:getScaleX() + viewport.x + 0.5), math.floor(ui.y * view:getScaleY() + viewport.y + 0.5)
+    end
+    local left, top = pixel(origin.x, origin.y + extent.height)
+    local right, bottom = pixel(origin.x + extent.width, origin.y)
+    say(string.format("box %s at %d,%d,%d,%d", name, left, top, right, bottom))
+  end
+  box("Edit", editAt, editSize)
+  box("Line", lineAt, lineSize)
+  box("Phone", phoneAt, phoneSize)
 end
 local shownSize
 scheduler:scheduleScriptFunc(function()

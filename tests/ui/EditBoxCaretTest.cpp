@@ -110,6 +110,18 @@ TEST_F(EditBoxCaretTest, LeftAndRightStepOverWholeCharactersAndTypingGoesInAtThe
   type("!");
   EXPECT_GT(layout(b).caretX(), at);
   EXPECT_EQ(shownLines(b), std::vector<std::string>{"a--!\xF0\x9F\x98\x80\xE4\xB8\xAD"});
+  // An input method composes at the caret, and its text takes the composition's place.
+  host->textEditing("n");
+  host->textEditing("ni");
+  EXPECT_STREQ(b->getText(), "a--!ni\xF0\x9F\x98\x80\xE4\xB8\xAD");
+  key(Key::KEY_LEFT_ARROW);  // the input method's while it composes
+  type("\xE4\xBD\xA0");
+  EXPECT_STREQ(b->getText(), "a--!\xE4\xBD\xA0\xF0\x9F\x98\x80\xE4\xB8\xAD");
+  EXPECT_EQ(view(b)->getCaret(), 5u);
+  // A script's text while the player edits shows at once, the caret at its end.
+  b->setText("new");
+  EXPECT_EQ(shownLines(b), std::vector<std::string>{"new"});
+  EXPECT_EQ(view(b)->getCaret(), 3u);
 }
 
 TEST_F(EditBoxCaretTest, UpDownHomeAndEndFollowTheBoxsLines) {

@@ -185,6 +185,21 @@ TEST(TextViewLayout, TheCaretMovesAlongTheLines) {
   EXPECT_FALSE(one.layout.moved(text, 5, false, CaretMove::Up));
 }
 
+TEST(TextViewLayout, MarksThatTakeNoRoomNeverMakeALongRun) {
+  // A letter under 100,000 accents: each 64 units a character, none with width.
+  Layout layout;
+  layout.setPen([](char32_t c, char32_t) { return c == U'a' ? 10.0f : 0.0f; }, 20);
+  layout.setRoom(100, 40, false, 0);
+  std::u16string text = u"a";
+  text.append(100000, u'\u0301');
+  layout.follow(text, text.size(), false);
+  ASSERT_EQ(layout.runs().size(), 1u);
+  EXPECT_LE(layout.runs()[0].end - layout.runs()[0].begin, Layout::kLongestRun + 64);
+  layout.setRoom(100, 40, true, 0);
+  layout.follow(text, text.size(), false);
+  for (const Layout::Run& run : layout.runs()) EXPECT_LE(run.end - run.begin, Layout::kLongestRun);
+}
+
 TEST(TextViewLayout, AKeyInALongTextMeasuresOnlyAroundIt) {
   std::u16string text;
   while (text.size() < 100000) text += u"word 中文 ";

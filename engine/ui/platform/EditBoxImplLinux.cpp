@@ -125,7 +125,9 @@ void EditBoxImplLinux::setNativeTextHorizontalAlignment(TextHAlignment alignment
 
 void EditBoxImplLinux::setNativeText(const char* text) {
   const std::u16string units = toUTF16ImplLinux(text);
-  if (units != systemControl_->text()) systemControl_->setText(units);
+  if (units == systemControl_->text()) return;
+  systemControl_->setText(units);
+  nativeTextShown();  // a script's text while the player edits shows at once
 }
 
 void EditBoxImplLinux::setNativePlaceHolder(const char* text) { systemControl_->setPlaceHolder(toUTF16ImplLinux(text)); }

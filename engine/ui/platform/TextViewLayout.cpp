@@ -38,11 +38,11 @@ void TextViewLayout::reset() {
 
 // ---- measuring ----
 
-float TextViewLayout::width(const std::u16string& text, size_t from, size_t to) {
+float TextViewLayout::width(const std::u16string& text, size_t from, size_t to, float limit) {
   float x = 0;
   char32_t previous = 0;
   size_t units = 0;
-  for (size_t i = from; i < to; i += units) {
+  for (size_t i = from; i < to && x <= limit; i += units) {
     const char32_t c = StringUtils::codePointAt(text, i, &units);
     x += pen_ ? pen_(c, previous) : 0;
     previous = c;
@@ -51,16 +51,7 @@ float TextViewLayout::width(const std::u16string& text, size_t from, size_t to) 
 }
 
 bool TextViewLayout::wider(const std::u16string& text, size_t from, size_t to, float limit) {
-  float x = 0;
-  char32_t previous = 0;
-  size_t units = 0;
-  for (size_t i = from; i < to; i += units) {
-    const char32_t c = StringUtils::codePointAt(text, i, &units);
-    x += pen_ ? pen_(c, previous) : 0;
-    if (x > limit) return true;
-    previous = c;
-  }
-  return false;
+  return width(text, from, to, limit) > limit;
 }
 
 float TextViewLayout::alignmentOffset(float lineWidth) const {

@@ -6,6 +6,7 @@
 // a key costs the same in a text of any length. Points; UTF-16 units.
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,7 +76,9 @@ class TextViewLayout {
   size_t rowEnd(const std::u16string& text, size_t row);
   // Whether the row wraps (no line break) at the index.
   bool wrapsAt(size_t row, size_t index) const;
-  float width(const std::u16string& text, size_t from, size_t to);
+  // Measured only until it passes `limit`.
+  float width(const std::u16string& text, size_t from, size_t to,
+              float limit = std::numeric_limits<float>::infinity());
   bool wider(const std::u16string& text, size_t from, size_t to, float limit);
   float alignmentOffset(float lineWidth) const;
   // The first boundary from `from` past which [from, that) is at least `x` wide.

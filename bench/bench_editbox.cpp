@@ -4,6 +4,11 @@
 // texts on a label set up as the inactive label, followed by getContentSize
 // (a bare setString only marks the label dirty). GL calls go to a recording
 // stand-in; the text is rendered by the host's typesetter, as on screen.
+//
+// A key in a box being edited: a character typed at the caret and taken back
+// (two changes, each laid out and drawn as the box shows it), at the end of a
+// text of 100,000 characters against the same in a text of 10, on one line and
+// on several.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -12,6 +17,7 @@
 #include "base/AsyncTaskPool.h"
 #include "base/AutoreleasePool.h"
 #include "base/Director.h"
+#include "base/StringUtils.h"
 #include "platform/FileUtils.h"
 #include "platform/TextBitmapSource.h"
 #include "renderer/GLProgramCache.h"
@@ -24,6 +30,10 @@
 #include "ui/FontAtlasCache.h"
 #include "ui/Label.h"
 #include "ui/Scale9Sprite.h"
+#include "ui/platform/EditBoxImplLinux.h"
+#include "ui/platform/EditBoxNativeText.h"
+#include "ui/platform/EditBoxTextController.h"
+#include "ui/platform/TextInputView.h"
 
 namespace {
 
@@ -99,6 +109,46 @@ void BM_LabelSetStringAndSize(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kEditBoxBenchCount);
 }
 BENCHMARK(BM_LabelSetStringAndSize)->Unit(benchmark::kMicrosecond);
+
+// Arguments: the text's length, 1 for several lines.
+void BM_EditBoxKeyAtTheEnd(benchmark::State& state) {
+  EditBoxBenchWorld world;
+  gx::ui::EditBox* box = world.makeBox();
+  const bool multiLine = state.range(1) != 0;
+  box->setContentSize(gx::Size(420, multiLine ? 110 : 50));
+  box->setInputMode(multiLine ? gx::ui::EditBox::InputMode::ANY : gx::ui::EditBox::InputMode::SINGLE_LINE);
+  box->setFontSize(32);
+  // Characters, not bytes: "中" is one.
+  std::u16string text;
+  while (text.size() < static_cast<size_t>(state.range(0))) text += u"word 中文 ";
+  text.resize(static_cast<size_t>(state.range(0)));
+  std::string utf8;
+  gx::StringUtils::UTF16ToUTF8(text, utf8);
+  box->setText(utf8.c_str());
+  box->openKeyboard();
+  auto* impl = static_cast<gx::ui::EditBoxImplLinux*>(box->getImpl());
+  gx::ui::TextInputView* view = impl->getSystemControl()->getTextInput();
+  view->insertText("x");  // the first show lays the whole text out once
+  if (view->ccui_text().size() != text.size() + 1 || impl->getNativeText()->getLineLabels().empty()) {
+    state.SkipWithError("the box did not take the key");
+  }
+  view->deleteBackward();
+  for (auto _ : state) {
+    view->insertText("x");
+    view->deleteBackward();
+    // What the frame draws: the labels of the lines that show.
+    for (gx::Label* line : impl->getNativeText()->getLineLabels()) benchmark::DoNotOptimize(line->getContentSize());
+  }
+  box->closeKeyboard();
+  box->release();
+  state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_EditBoxKeyAtTheEnd)
+    ->Args({10, 0})
+    ->Args({100000, 0})
+    ->Args({10, 1})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

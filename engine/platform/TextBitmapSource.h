@@ -3,6 +3,8 @@
 // layer registers its text renderer at start-up; tests register a fake. Engine
 // thread only.
 #include <functional>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "base/Data.h"
@@ -30,6 +32,28 @@ using TextBitmapRenderer =
 // out: the widest line's advance in pixels; negative when it cannot.
 using TextAdvanceMeasurer = std::function<float(const char* text, const FontDefinition& definition)>;
 
+// One font's pen as the renderer moves it, for callers that lay a text out
+// themselves and render it a piece at a time (a long text's shown part).
+class TextPen {
+ public:
+  virtual ~TextPen() = default;
+  // The pen's step in pixels over `c` set after `previous` (0: none), the
+  // kerning between them included.
+  virtual float advance(char32_t c, char32_t previous) = 0;
+  // The distance between two lines' tops, in pixels.
+  virtual float lineHeight() const = 0;
+};
+
+// A pen for the definition's font name and size; `sample` is text of the kind
+// to be set (its script picks the fallback faces). Null when no face opens.
+using TextPenMaker =
+    std::function<std::unique_ptr<TextPen>(const FontDefinition& definition, const std::u32string& sample)>;
+
+inline TextPenMaker& textPenMakerSlot() {
+  static TextPenMaker maker;
+  return maker;
+}
+
 inline TextBitmapRenderer& textBitmapRendererSlot() {
   static TextBitmapRenderer renderer;
   return renderer;
@@ -40,12 +64,15 @@ inline TextAdvanceMeasurer& textAdvanceMeasurerSlot() {
   return measurer;
 }
 
-// Installs the renderer with the measurer that matches it (none: texts measure by
-// their rendered width); an empty renderer removes both.
-inline void setTextBitmapRenderer(TextBitmapRenderer renderer, TextAdvanceMeasurer measurer = nullptr) {
+// Installs the renderer with the measurer and pens that match it (none: texts
+// measure by their rendered width, and there are no pens); an empty renderer
+// removes all three.
+inline void setTextBitmapRenderer(TextBitmapRenderer renderer, TextAdvanceMeasurer measurer = nullptr,
+                                  TextPenMaker penMaker = nullptr) {
   const bool installed = static_cast<bool>(renderer);
   textBitmapRendererSlot() = std::move(renderer);
   textAdvanceMeasurerSlot() = installed ? std::move(measurer) : TextAdvanceMeasurer();
+  textPenMakerSlot() = installed ? std::move(penMaker) : TextPenMaker();
 }
 
 // Installs the host's renderer (FreeType over the game's font files and the
@@ -59,6 +86,12 @@ inline bool renderTextBitmap(const char* text, const FontDefinition& definition,
                              TextBitmap& out) {
   const TextBitmapRenderer& renderer = textBitmapRendererSlot();
   return renderer && renderer(text, definition, alignment, out);
+}
+
+// Null without a pen maker or a face.
+inline std::unique_ptr<TextPen> makeTextPen(const FontDefinition& definition, const std::u32string& sample) {
+  const TextPenMaker& maker = textPenMakerSlot();
+  return maker ? maker(definition, sample) : nullptr;
 }
 
 inline float measureTextAdvance(const char* text, const FontDefinition& definition) {

@@ -144,6 +144,9 @@ class EditBoxImplCommon : public EditBoxImpl {
   void initInactiveLabels(const Size& size);
   void placeInactiveLabels(const Size& size);
   void setInactiveText(const char* text);
+  // The part of the text the inactive label shows from its start; a platform
+  // that can measure leaves out what lies past the box.
+  virtual std::string inactiveTextShown(const std::string& text) { return text; }
 
   Label* label_ = nullptr;
   Label* labelPlaceHolder_ = nullptr;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -72,31 +73,30 @@ void EditBoxImplCommon::initInactiveLabels(const Size& size) {
 }
 
 void EditBoxImplCommon::placeInactiveLabels(const Size& size) {
-  label_->setDimensions(size.width, size.height);
+  // The text is cut at the box's sides, 5 points in from them as it is placed
+  // (and from its bottom with several lines), so none of it draws past the box.
+  const float width = std::max(1.0f, size.width - 10);
   if (inputMode_ != EditBox::InputMode::ANY) {
+    label_->setDimensions(width, size.height);
     label_->enableWrap(false);
     label_->setPosition(5, size.height);
     label_->setVerticalAlignment(TextVAlignment::CENTER);
     labelPlaceHolder_->setPosition(5, (size.height + labelPlaceHolder_->getContentSize().height) / 2);
     labelPlaceHolder_->setVerticalAlignment(TextVAlignment::CENTER);
   } else {
+    label_->setDimensions(width, std::max(1.0f, size.height - 10));
     label_->enableWrap(true);
     label_->setPosition(5, size.height - 5);
     label_->setVerticalAlignment(TextVAlignment::TOP);
     labelPlaceHolder_->setPosition(5, size.height - 5);
     labelPlaceHolder_->setVerticalAlignment(TextVAlignment::TOP);
   }
+  setInactiveText(text_.c_str());  // what shows of it depends on the room
 }
 
 void EditBoxImplCommon::setInactiveText(const char* text) {
-  const std::string shown = text ? text : "";
+  const std::string shown = inactiveTextShown(text ? text : "");
   label_->setString(inputFlag_ == EditBox::InputFlag::PASSWORD ? passwordMask(shown) : shown);
-  // Never wider or taller than the box.
-  const Size labelSize = label_->getContentSize();
-  const Size boxSize = editBox_->getContentSize();
-  if (labelSize.width > boxSize.width || labelSize.height > boxSize.height) {
-    label_->setDimensions(boxSize.width, boxSize.height);
-  }
 }
 
 void EditBoxImplCommon::setFont(const char* fontName, int fontSize) {
@@ -106,6 +106,7 @@ void EditBoxImplCommon::setFont(const char* fontName, int fontSize) {
   setNativeFont(fontName_.c_str(), static_cast<int>(std::trunc(fontSize * scaleX)));
   if (!fontName_.empty()) label_->setSystemFontName(fontName_);
   if (fontSize > 0) label_->setSystemFontSize(static_cast<float>(fontSize));
+  setInactiveText(text_.c_str());  // and on the font
 }
 
 void EditBoxImplCommon::setPlaceholderFont(const char* fontName, int fontSize) {
@@ -138,6 +139,7 @@ void EditBoxImplCommon::setInputMode(EditBox::InputMode mode) {
 void EditBoxImplCommon::setInputFlag(EditBox::InputFlag flag) {
   inputFlag_ = flag;
   setNativeInputFlag(flag);
+  setInactiveText(text_.c_str());
 }
 
 void EditBoxImplCommon::setReturnType(EditBox::KeyboardReturnType type) {

@@ -14,6 +14,11 @@
 #include "platform/FileUtils.h"
 #include "platform/FontDefinition.h"
 #include "platform/host/AccelerometerDispatcher.h"
+#include "platform/host/SystemFontFaces.h"
+#include "platform/host/TextPenFreeType.h"
+#include "platform/host/TextTypesetter.h"
+#include "base/StringUtils.h"
+#include "platform/TextBitmapSource.h"
 #include "support/FileServiceReset.h"
 
 namespace gx {
@@ -231,6 +236,58 @@ TEST_F(TextBitmapTest, BadInputGivesAnEmptyResult) {
                                             premultiplied).isNull());
   EXPECT_EQ(w, -1);
   EXPECT_EQ(h, -1);
+}
+
+// Lines break after blanks and on either side of a Chinese character: text
+// after a word fills the line's rest instead of starting the next.
+TEST_F(TextBitmapTest, LinesBreakBetweenWordsAndInsideChineseText) {
+  const std::u32string text = U"hello 你好世界你好世界 world";
+  std::unique_ptr<SystemFontFaces> faces = SystemFontFaces::resolve("DejaVu Sans", text);
+  ASSERT_NE(faces, nullptr);
+  TextTypesetter setter(*faces);
+  ASSERT_TRUE(setter.setSize(20));
+  const float width = setter.advanceOf(U"hello 你好") + 1;
+  std::vector<std::u32string> lines;
+  for (const TextTypesetter::Line& line : setter.layout(text, width).lines) lines.push_back(line.text);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], U"hello 你好");
+  EXPECT_EQ(lines.back(), U"world") << "a word stays whole";
+  for (const std::u32string& line : lines) EXPECT_LE(setter.advanceOf(line), width + setter.advanceOf(U" "));
+}
+
+// The pen steps as the renderer sets a line, kerning included, and keeps its
+// size when the renderer has drawn another size since with the same faces.
+TEST_F(TextBitmapTest, ThePenStepsAsTheRendererSetsTheLine) {
+  FontDefinition definition = font();
+  definition.fontSize = 30;
+  const std::u32string text = U"AVAToday, 你好 \U0001F600";
+  std::unique_ptr<TextPen> pen = makeFreeTypeTextPen(definition, text);
+  ASSERT_NE(pen, nullptr);
+  auto penWidth = [&] {
+    float x = 0;
+    char32_t previous = 0;
+    for (char32_t c : text) {
+      x += pen->advance(c, previous);
+      previous = c;
+    }
+    return x;
+  };
+  std::string utf8;
+  ASSERT_TRUE(StringUtils::UTF32ToUTF8(text, utf8));
+  installHostTextRenderer();
+  const float rendered = measureTextAdvance(utf8.c_str(), definition);
+  setTextBitmapRenderer(nullptr);
+  EXPECT_FLOAT_EQ(penWidth(), rendered);
+  EXPECT_GT(pen->lineHeight(), 30);
+  // Another size drawn since: a character and a pair the pen has not met yet.
+  FontDefinition small = definition;
+  small.fontSize = 12;
+  render("AVA small", small, Device::TextAlign::LEFT);
+  std::unique_ptr<TextPen> fresh = makeFreeTypeTextPen(definition, text);
+  EXPECT_FLOAT_EQ(pen->advance(U'Q', 0), fresh->advance(U'Q', 0));
+  render("AVA small", small, Device::TextAlign::LEFT);
+  EXPECT_FLOAT_EQ(pen->advance(U'o', U'V'), fresh->advance(U'o', U'V'));
+  EXPECT_FLOAT_EQ(penWidth(), rendered);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "ui/Label.h"
 #include "ui/Scale9Sprite.h"
 #include "ui/platform/EditBoxImplLinux.h"
+#include "ui/platform/EditBoxNativeText.h"
 #include "ui/platform/EditBoxTextController.h"
 #include "ui/platform/TextInputView.h"
 
@@ -61,6 +62,11 @@ class EditBoxTest : public FontTest {
   static ui::EditBoxImplLinux* impl(ui::EditBox* b) { return static_cast<ui::EditBoxImplLinux*>(b->getImpl()); }
   static ui::TextInputView* view(ui::EditBox* b) { return impl(b)->getSystemControl()->getTextInput(); }
   static std::string inactive(ui::EditBox* b) { return impl(b)->getInactiveLabel()->getString(); }
+  // The label of the i-th line the box shows while it is edited; null when none.
+  static Label* shownLine(ui::EditBox* b, size_t i = 0) {
+    const std::vector<Label*>& lines = impl(b)->getNativeText()->getLineLabels();
+    return i < lines.size() ? lines[i] : nullptr;
+  }
   // The names of the common script events, in order.
   std::vector<std::string> names() const {
     std::vector<std::string> out;

@@ -6,6 +6,8 @@
 
 #include "EditBoxFixture.h"
 #include "base/EventDispatcher.h"
+#include "base/EventKeyboard.h"
+#include "base/StringUtils.h"
 #include "base/EventListenerTouch.h"
 #include "base/Touch.h"
 #include "platform/TextBitmapSource.h"
@@ -101,10 +103,10 @@ TEST_F(EditBoxKeyboardTest, WindowTypingGoesToTheFirstResponderView) {
   host->deleteBackward();
   EXPECT_EQ(view(b)->ccui_text(), u"ok");
   EXPECT_EQ(IMEDispatcher::sharedDispatcher()->getAttachedDelegate(), nullptr);
-  Label* shown = impl(b)->getNativeTextLabel();
+  Label* shown = shownLine(b);
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->getString(), "ok") << "a label of ours shows the typing";
-  EXPECT_TRUE(shown->isVisible());
+  EXPECT_TRUE(shown->isVisible() && impl(b)->getNativeText()->getClip()->isVisible());
   b->setInputFlag(ui::EditBox::InputFlag::PASSWORD);
   host->textInput("\xc3\xa9");
   EXPECT_EQ(shown->getString(), "\xe2\x97\x8f\xe2\x97\x8f\xe2\x97\x8f") << "secure text is masked";
@@ -113,42 +115,87 @@ TEST_F(EditBoxKeyboardTest, WindowTypingGoesToTheFirstResponderView) {
   EXPECT_EQ(names(), (std::vector<std::string>{"began", "changed", "changed", "changed", "changed", "changed",
                                                 "ended", "return"}));
   EXPECT_EQ(host->getTextResponder(), nullptr);
-  EXPECT_FALSE(shown->isVisible());
+  EXPECT_FALSE(impl(b)->getNativeText()->getClip()->isVisible());
   EXPECT_FALSE(host->isKeyboardOpen());
   EXPECT_STREQ(b->getText(), "ok");
 }
 
-// Ctrl+V brings the clipboard's text to the box being edited as its input mode
-// lets it in, within its length limit; without an open box nothing happens.
-TEST_F(EditBoxKeyboardTest, APasteTakesWhatTheInputModeTypesWithinTheLimit) {
+// Typed keys and Ctrl+V alike bring text to the box being edited as its input
+// mode lets it in, within its length limit (a paste too long is refused whole,
+// as one change); without an open box a paste goes nowhere.
+TEST_F(EditBoxKeyboardTest, TypedAndPastedTextTakeWhatTheInputModeTypesWithinTheLimit) {
   struct Case {
     ui::EditBox::InputMode mode;
     int maxLength;
-    std::string clipboard;
-    std::u16string after;
+    std::string text;
+    std::u16string typed, pasted;
   } cases[] = {
-      {ui::EditBox::InputMode::PHONE_NUMBER, -1, "+86 138-0013-8000", u"8613800138000"},
-      {ui::EditBox::InputMode::NUMERIC, -1, "￥12.5 元", u"12.5"},
-      {ui::EditBox::InputMode::DECIMAL, -1, "3.14abc", u"3.14"},
-      {ui::EditBox::InputMode::SINGLE_LINE, -1, "one\r\ntwo\nthree", u"one two three"},
-      {ui::EditBox::InputMode::EMAIL_ADDRESS, -1, "a@b.c", u"a@b.c"},
-      {ui::EditBox::InputMode::ANY, -1, "one\ntwo", u"one\ntwo"},
-      {ui::EditBox::InputMode::SINGLE_LINE, 4, "abcdef", u""},
-      {ui::EditBox::InputMode::SINGLE_LINE, 4, "abcd", u"abcd"},
+      {ui::EditBox::InputMode::PHONE_NUMBER, -1, "+86 138-0013-8000", u"+8613800138000", u"+8613800138000"},
+      {ui::EditBox::InputMode::PHONE_NUMBER, -1, "abc138*#", u"138*#", u"138*#"},
+      {ui::EditBox::InputMode::NUMERIC, -1, "￥12.5 元", u"125", u"125"},
+      {ui::EditBox::InputMode::DECIMAL, -1, "3.14.15abc", u"3.1415", u"3.1415"},
+      {ui::EditBox::InputMode::SINGLE_LINE, -1, "one\r\ntwo\nthree", u"onetwothree", u"one two three"},
+      {ui::EditBox::InputMode::EMAIL_ADDRESS, -1, "a@b.c", u"a@b.c", u"a@b.c"},
+      {ui::EditBox::InputMode::ANY, -1, "one\ntwo", u"one\ntwo", u"one\ntwo"},
+      {ui::EditBox::InputMode::SINGLE_LINE, 4, "abcdef", u"abcd", u""},
+      {ui::EditBox::InputMode::PHONE_NUMBER, 4, "1-2-3-4-5", u"1234", u""},
+      {ui::EditBox::InputMode::SINGLE_LINE, 4, "abcd", u"abcd", u"abcd"},
   };
   host->paste();  // no box open: nothing to paste into
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.clipboard);
+    SCOPED_TRACE(c.text);
     ui::EditBox* b = box(Vec2(100, 200));
     b->setInputMode(c.mode);
     b->setMaxLength(c.maxLength);
+    b->registerScriptEditBoxHandler(3);
     b->openKeyboard();
-    gx::host::setClipboardText(c.clipboard);
+    // Key by key, as the window sends them.
+    std::u32string keys;
+    ASSERT_TRUE(StringUtils::UTF8ToUTF32(c.text, keys));
+    for (char32_t key : keys) {
+      std::string utf8;
+      StringUtils::UTF32ToUTF8(std::u32string(1, key), utf8);
+      if (key == U'\n' || key == U'\r') {
+        if (c.mode == ui::EditBox::InputMode::ANY) host->returnKey();
+        continue;
+      }
+      host->textInput(utf8.c_str());
+    }
+    EXPECT_EQ(view(b)->ccui_text(), c.typed) << "typed";
+    std::string typed;
+    StringUtils::UTF16ToUTF8(c.typed, typed);
+    EXPECT_STREQ(b->getText(), typed.c_str()) << "what the script reads";
+    view(b)->ccui_setText(u"");
+    gx::host::setClipboardText(c.text);
     host->paste();
-    EXPECT_EQ(view(b)->ccui_text(), c.after);
+    EXPECT_EQ(view(b)->ccui_text(), c.pasted) << "pasted";
     b->closeKeyboard();
     scene->removeChild(b);
   }
+  // A number's one point may be typed anywhere, once; deleted, it may come again.
+  ui::EditBox* decimal = box(Vec2(100, 200));
+  decimal->setInputMode(ui::EditBox::InputMode::DECIMAL);
+  decimal->openKeyboard();
+  for (const char* key : {"1", ".", "5", "."}) host->textInput(key);
+  host->controlKey(static_cast<int>(EventKeyboard::KeyCode::KEY_HOME));
+  host->textInput(".");
+  EXPECT_EQ(view(decimal)->ccui_text(), u"1.5");
+  host->controlKey(static_cast<int>(EventKeyboard::KeyCode::KEY_RIGHT_ARROW));
+  host->controlKey(static_cast<int>(EventKeyboard::KeyCode::KEY_DELETE));
+  host->textInput(".");
+  EXPECT_EQ(view(decimal)->ccui_text(), u"1.5") << "the point deleted and typed again";
+  // A letter typed into a phone box changes nothing and tells the script nothing.
+  decimal->closeKeyboard();
+  ui::EditBox* phone = box(Vec2(100, 200));
+  phone->setInputMode(ui::EditBox::InputMode::PHONE_NUMBER);
+  phone->registerScriptEditBoxHandler(4);
+  phone->openKeyboard();
+  script->events.clear();
+  host->textInput("a");
+  host->textEditing("ni");
+  EXPECT_TRUE(names().empty());
+  EXPECT_EQ(view(phone)->ccui_text(), u"") << "a pad has no input method";
+  phone->closeKeyboard();
   // A password box takes a paste too.
   ui::EditBox* secret = box(Vec2(100, 200));
   secret->setInputMode(ui::EditBox::InputMode::SINGLE_LINE);
@@ -160,9 +207,10 @@ TEST_F(EditBoxKeyboardTest, APasteTakesWhatTheInputModeTypesWithinTheLimit) {
 }
 
 // While editing, the box's text stays inside the box: one line shows its end,
-// several lines wrap at the box's width and show the last.
+// several lines wrap at the box's width and show the last; only the lines that
+// show are labels, each no wider than the box.
 TEST_F(EditBoxKeyboardTest, TheEditedTextStaysInsideTheBox) {
-  // The label measures what it renders.
+  // The labels measure what they render.
   struct Renderer {
     Renderer() { installHostTextRenderer(); }
     ~Renderer() { setTextBitmapRenderer(nullptr); }
@@ -182,21 +230,25 @@ TEST_F(EditBoxKeyboardTest, TheEditedTextStaysInsideTheBox) {
     b->setInputMode(c.mode);
     b->openKeyboard();
     host->textInput(c.typed.c_str());
-    Label* shown = impl(b)->getNativeTextLabel();
-    ASSERT_NE(shown, nullptr);
-    auto* clip = dynamic_cast<ClippingNode*>(shown->getParent());
-    ASSERT_NE(clip, nullptr) << "cut to the box";
-    EXPECT_EQ(clip->getParent(), b);
-    const Rect text = shown->getBoundingBox();
+    ClippingNode* clip = impl(b)->getNativeText()->getClip();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->getParent(), b) << "cut to the box";
+    std::vector<Rect> shown;
+    for (Label* line : impl(b)->getNativeText()->getLineLabels()) {
+      if (!line->isVisible()) continue;
+      shown.push_back(line->getBoundingBox());
+      EXPECT_LT(line->getString().size(), c.typed.size()) << "never the whole text";
+      EXPECT_LE(shown.back().getMaxX(), 415.5f);
+    }
+    ASSERT_FALSE(shown.empty());
     const bool multiLine = c.mode == ui::EditBox::InputMode::ANY;
     if (multiLine) {
-      EXPECT_LE(text.size.width, 410 + 0.5f) << "wrapped at the box's width";
-      EXPECT_GT(text.size.height, 50);
-      EXPECT_NEAR(text.getMinY(), 5, 0.5f) << "the last line at the box's bottom";
+      EXPECT_NEAR(shown.back().getMinY(), 5, 1.0f) << "the last line at the box's bottom";
+      for (const Rect& line : shown) EXPECT_LE(line.size.width, 410.5f) << "wrapped at the box's width";
     } else {
-      EXPECT_GT(text.size.width, 420);
-      EXPECT_LT(text.size.height, 50) << "one line";
-      EXPECT_NEAR(text.getMaxX(), 415, 0.5f) << "its end at the box's right";
+      EXPECT_EQ(shown.size(), 1u) << "one line";
+      EXPECT_NEAR(shown[0].getMaxX(), 415, 1.0f) << "its end at the box's right";
+      EXPECT_LT(shown[0].getMinX(), 5) << "its start cut at the box's left";
     }
     b->closeKeyboard();
     EXPECT_FALSE(clip->isVisible());

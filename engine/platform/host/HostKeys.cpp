@@ -35,8 +35,23 @@ int hostTextControlKeyCode(int32_t sdlKeySymbol, bool numLock) {
       return static_cast<int>(Key::KEY_LEFT_ARROW);
     case SDLK_RIGHT:
       return static_cast<int>(Key::KEY_RIGHT_ARROW);
-    case SDLK_KP_7:  // typed as a digit while num lock is on
+    case SDLK_UP:
+      return static_cast<int>(Key::KEY_UP_ARROW);
+    case SDLK_DOWN:
+      return static_cast<int>(Key::KEY_DOWN_ARROW);
+    // The keypad's keys are typed as digits while num lock is on.
+    case SDLK_KP_7:
       return numLock ? 0 : static_cast<int>(Key::KEY_KP_HOME);
+    case SDLK_KP_8:
+      return numLock ? 0 : static_cast<int>(Key::KEY_KP_UP);
+    case SDLK_KP_4:
+      return numLock ? 0 : static_cast<int>(Key::KEY_KP_LEFT);
+    case SDLK_KP_6:
+      return numLock ? 0 : static_cast<int>(Key::KEY_KP_RIGHT);
+    case SDLK_KP_1:
+      return numLock ? 0 : static_cast<int>(Key::KEY_KP_END);
+    case SDLK_KP_2:
+      return numLock ? 0 : static_cast<int>(Key::KEY_KP_DOWN);
     case SDLK_KP_PERIOD:
       return numLock ? 0 : static_cast<int>(Key::KEY_KP_DELETE);
     default:

@@ -147,6 +147,7 @@ void NativeGLView::touchBegan(long long id, float x, float y) {
   if (isKeyboardShown()) {
     if (touchOnTextView(x, y)) {
       textViewTouches_.insert(id);
+      textResponder_->placeCaret(x, y);
       return;
     }
     handleTouchesAfterKeyboardShow();
@@ -225,7 +226,46 @@ void NativeGLView::paste() {
 
 void NativeGLView::controlKey(int keyCode) {
   if (!keyboardOpen_) return;
-  IMEDispatcher::sharedDispatcher()->dispatchControlKey(static_cast<EventKeyboard::KeyCode>(keyCode));
+  using Key = EventKeyboard::KeyCode;
+  const auto key = static_cast<Key>(keyCode);
+  // A native text view moves its own caret; every other field hears the key
+  // through the input-method dispatcher.
+  if (!textResponder_ || !textResponder_->textViewFrame()) {
+    IMEDispatcher::sharedDispatcher()->dispatchControlKey(key);
+    return;
+  }
+  switch (key) {
+    case Key::KEY_LEFT_ARROW:
+    case Key::KEY_KP_LEFT:
+      textResponder_->moveCaret(CaretMove::Left);
+      break;
+    case Key::KEY_RIGHT_ARROW:
+    case Key::KEY_KP_RIGHT:
+      textResponder_->moveCaret(CaretMove::Right);
+      break;
+    case Key::KEY_UP_ARROW:
+    case Key::KEY_KP_UP:
+      textResponder_->moveCaret(CaretMove::Up);
+      break;
+    case Key::KEY_DOWN_ARROW:
+    case Key::KEY_KP_DOWN:
+      textResponder_->moveCaret(CaretMove::Down);
+      break;
+    case Key::KEY_HOME:
+    case Key::KEY_KP_HOME:
+      textResponder_->moveCaret(CaretMove::LineStart);
+      break;
+    case Key::KEY_END:
+    case Key::KEY_KP_END:
+      textResponder_->moveCaret(CaretMove::LineEnd);
+      break;
+    case Key::KEY_DELETE:
+    case Key::KEY_KP_DELETE:
+      textResponder_->deleteForward();
+      break;
+    default:
+      break;  // Escape stays the game's back key
+  }
 }
 
 void NativeGLView::keyChanged(int keyCode, bool pressed) {

@@ -140,7 +140,9 @@ class NativeGLView {
   // text input that is on, when the owner answers; nowhere when the typing has
   // ended or gone to another view by then.
   void paste();
-  // A key that moves or edits inside the attached text field (EventKeyboard's code).
+  // A key that moves or edits inside the attached text field (EventKeyboard's
+  // code): a native text view typed into moves its caret or deletes forward;
+  // any other field gets it through the input-method dispatcher.
   void controlKey(int keyCode);
   // A key the engine knows (EventKeyboard's code) went down or up.
   void keyChanged(int keyCode, bool pressed);

@@ -19,6 +19,7 @@
 #include "platform/FreeTypeLibrary.h"
 #include "platform/GlyphRasteriser.h"
 #include "platform/host/SystemFontFaces.h"
+#include "platform/host/TextPenFreeType.h"
 #include "platform/host/TextTypesetter.h"
 
 namespace gx {
@@ -226,7 +227,7 @@ void installHostTextRenderer() {
         out.premultiplied = premultiplied;
         return true;
       },
-      measureTextAdvanceWithFreeType);
+      measureTextAdvanceWithFreeType, makeFreeTypeTextPen);
 }
 
 }  // namespace gx

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/TextBoundaries.h"
 #include "platform/host/SystemFontFaces.h"
 
 namespace gx {
@@ -20,18 +21,24 @@ bool TextTypesetter::setSize(int pixels) {
 float TextTypesetter::lineHeight() const { return faces_.lineHeight(); }
 float TextTypesetter::ascender() const { return faces_.ascender(); }
 
+float TextTypesetter::kerning(char32_t previous, char32_t c) {
+  if (!previous) return 0;
+  FT_Face face = faces_.faceFor(c);
+  // Kerning pairs only exist inside one face.
+  if (!FT_HAS_KERNING(face) || faces_.faceFor(previous) != face) return 0;
+  FT_Vector delta{};
+  if (FT_Get_Kerning(face, FT_Get_Char_Index(face, previous), FT_Get_Char_Index(face, c), FT_KERNING_DEFAULT,
+                     &delta) != 0) {
+    return 0;
+  }
+  return delta.x / 64.0f;
+}
+
 float TextTypesetter::advance(char32_t c, char32_t previous) {
   FT_Face face = faces_.faceFor(c);
   glyphFace_ = face;
   const FT_UInt index = FT_Get_Char_Index(face, c);
-  float kerning = 0;
-  // Kerning pairs only exist inside one face.
-  if (previous && FT_HAS_KERNING(face) && faces_.faceFor(previous) == face) {
-    FT_Vector delta{};
-    if (FT_Get_Kerning(face, FT_Get_Char_Index(face, previous), index, FT_KERNING_DEFAULT, &delta) == 0) {
-      kerning = delta.x / 64.0f;
-    }
-  }
+  const float kerning = this->kerning(previous, c);
   if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0) {
     glyphFace_ = nullptr;  // nothing to draw
     return kerning;
@@ -72,8 +79,9 @@ TextTypesetter::Layout TextTypesetter::layout(const std::u32string& text, float 
 
     size_t lineStart = paragraph;
     if (maxWidth > 0) {
-      // Greedy wrap: break after the last blank that fits, or inside a word that
-      // is wider than the line on its own.
+      // Greedy wrap: break at the last place that fits (after blanks, on either
+      // side of a Chinese character), or inside a word that is wider than the
+      // line on its own.
       size_t lastBreak = std::u32string::npos;
       float width = 0;
       char32_t previous = 0;
@@ -89,12 +97,11 @@ TextTypesetter::Layout TextTypesetter::layout(const std::u32string& text, float 
           width = measure(text, lineStart, i);
           previous = i > lineStart ? text[i - 1] : 0;
           width += advance(c, previous);
-          previous = c;
-          continue;
+        } else {
+          width += step;
         }
-        width += step;
         previous = c;
-        if (isBlank(c)) lastBreak = i + 1;
+        if (i + 1 < paragraphEnd && StringUtils::lineMayBreakBetween(c, text[i + 1])) lastBreak = i + 1;
       }
     }
     addLine(result, text, lineStart, paragraphEnd);

@@ -36,6 +36,8 @@ class TextTypesetter {
   // Loads the glyph of `c` into its face's slot (glyphFace()) and returns the
   // pen's step, kerning after `previous` included.
   float advance(char32_t c, char32_t previous);
+  // The kerning alone between two characters (0 across faces).
+  float kerning(char32_t previous, char32_t c);
   // The face whose slot holds the glyph the last advance() loaded.
   FT_Face glyphFace() const { return glyphFace_; }
   // The pen's travel over the whole text, trailing blanks included.

@@ -7,10 +7,7 @@
 #include "base/Director.h"
 #include "base/StringUtils.h"
 #include "platform/GLView.h"
-#include "platform/FontDefinition.h"
-#include "scene/ClippingNode.h"
-#include "scene/DrawNode.h"
-#include "ui/Label.h"
+#include "ui/platform/EditBoxNativeText.h"
 #include "ui/platform/EditBoxTextController.h"
 
 namespace gx {
@@ -19,7 +16,6 @@ namespace ui {
 namespace {
 
 constexpr char16_t kObjectReplacementImplLinux = 0xFFFC;
-constexpr int kNativeLabelZImplLinux = 10000;
 
 GLView* glViewImplLinux() {
   Director* director = Director::peekInstance();
@@ -40,7 +36,8 @@ Color4F toColor4FImplLinux(const Color4B& c) {
 
 EditBoxImpl* createEditBoxImpl(EditBox* editBox) { return new (std::nothrow) EditBoxImplLinux(editBox); }
 
-EditBoxImplLinux::EditBoxImplLinux(EditBox* editBox) : EditBoxImplCommon(editBox) {}
+EditBoxImplLinux::EditBoxImplLinux(EditBox* editBox)
+    : EditBoxImplCommon(editBox), nativeText_(std::make_unique<EditBoxNativeText>(editBox)) {}
 
 EditBoxImplLinux::~EditBoxImplLinux() = default;
 
@@ -128,7 +125,9 @@ void EditBoxImplLinux::setNativeTextHorizontalAlignment(TextHAlignment alignment
 
 void EditBoxImplLinux::setNativeText(const char* text) {
   const std::u16string units = toUTF16ImplLinux(text);
-  if (units != systemControl_->text()) systemControl_->setText(units);
+  if (units == systemControl_->text()) return;
+  systemControl_->setText(units);
+  nativeTextShown();  // a script's text while the player edits shows at once
 }
 
 void EditBoxImplLinux::setNativePlaceHolder(const char* text) { systemControl_->setPlaceHolder(toUTF16ImplLinux(text)); }
@@ -174,51 +173,14 @@ void EditBoxImplLinux::nativeCloseKeyboard() {
 }
 
 void EditBoxImplLinux::nativeTextShown() {
-  TextInputView* view = systemControl_ ? systemControl_->getTextInput() : nullptr;
-  const bool shown = view && !view->isHidden();
-  if (!shown) {
-    if (nativeTextLabel_) nativeTextLabel_->setVisible(false);
-    if (nativeTextClip_) nativeTextClip_->setVisible(false);
-    return;
-  }
-  if (!nativeTextLabel_) {
-    // A stencil, not a scissor: a box inside a clipping container is cut by both.
-    nativeTextBox_ = DrawNode::create();
-    nativeTextClip_ = nativeTextBox_ ? ClippingNode::create(nativeTextBox_) : nullptr;
-    nativeTextLabel_ = Label::create();
-    if (!nativeTextClip_ || !nativeTextLabel_) {
-      nativeTextClip_ = nullptr;
-      nativeTextLabel_ = nullptr;
-      return;
-    }
-    nativeTextLabel_->setAnchorPoint(Vec2(0, 1));
-    nativeTextClip_->addChild(nativeTextLabel_);
-    editBox_->addChild(nativeTextClip_, kNativeLabelZImplLinux);
-  }
-  std::string utf8;
-  StringUtils::UTF16ToUTF8(view->ccui_text(), utf8);
-  const Size size = editBox_->getContentSize();
-  const bool multiLine = view->getKind() == TextInputView::Kind::MultiLine;
-  nativeTextBox_->clear();
-  nativeTextBox_->drawSolidRect(Vec2(0, 0), Vec2(size.width, size.height), Color4F(1, 1, 1, 1));
-  nativeTextLabel_->setSystemFontName(label_ ? label_->getSystemFontName() : "Helvetica");
-  if (label_) nativeTextLabel_->setSystemFontSize(label_->getSystemFontSize());
-  nativeTextLabel_->setTextColor(colText_);
-  const float room = std::max(0.0f, size.width - 10);
-  // Several lines wrap at the box's width; one line runs on past it.
-  nativeTextLabel_->setDimensions(multiLine ? room : 0, 0);
-  nativeTextLabel_->setString(view->ccui_secureTextEntry() ? passwordMask(utf8) : utf8);
-  const Size text = nativeTextLabel_->getContentSize();
-  if (multiLine) {
-    // The last lines show, where the typing goes on.
-    const float rows = std::max(0.0f, size.height - 10);
-    nativeTextLabel_->setPosition(Vec2(5, size.height - 5 + std::max(0.0f, text.height - rows)));
-  } else {
-    // The end shows, where the typing goes on.
-    nativeTextLabel_->setPosition(Vec2(5 - std::max(0.0f, text.width - room), size.height / 2 + fontSize_ / 2.0f));
-  }
-  nativeTextLabel_->setVisible(true);
-  nativeTextClip_->setVisible(true);
+  nativeText_->show(systemControl_ ? systemControl_->getTextInput() : nullptr, label_, colText_);
+}
+
+void EditBoxImplLinux::updatePosition(float dt) { nativeText_->blink(dt); }
+
+std::string EditBoxImplLinux::inactiveTextShown(const std::string& text) {
+  return nativeText_->shownAtRest(text, label_, inputMode_ == EditBox::InputMode::ANY,
+                                  inputFlag_ == EditBox::InputFlag::PASSWORD, alignment_);
 }
 
 }  // namespace ui

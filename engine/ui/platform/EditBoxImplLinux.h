@@ -1,9 +1,9 @@
 #pragma once
 // The edit box's implementation on this host: the native hooks over our text
-// view model (EditBoxTextController and its views), plus a label that draws the
-// shown view's text on its frame so a window shows the typing. The label stays
-// inside the box as a native view's text does: one line scrolls sideways to
-// its end, several lines wrap at the box's width and scroll up to the last.
+// view model (EditBoxTextController and its views), plus what the shown view
+// draws in the box (EditBoxNativeText): the text around its caret, which stays
+// inside the box as a native view's does, one line scrolling sideways, several
+// lines wrapping at the box's width and scrolling up and down.
 #include <memory>
 #include <string>
 
@@ -11,10 +11,9 @@
 #include "ui/platform/TextInputView.h"
 
 namespace gx {
-class ClippingNode;
-class DrawNode;
 namespace ui {
 
+class EditBoxNativeText;
 class EditBoxTextController;
 
 class EditBoxImplLinux : public EditBoxImplCommon {
@@ -45,20 +44,25 @@ class EditBoxImplLinux : public EditBoxImplCommon {
   // Also lays the native frame out again when the window's scale changed (a
   // resize): the box's own transform has not, but its place on screen has.
   void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
+  // Every 0.1 s while the box is in the scene: the caret blinks.
+  void updatePosition(float dt) override;
 
-  // The view's text changed: the label over it follows.
+  // The view's text or caret changed: what the box shows follows.
   void nativeTextShown();
   EditBoxTextController* getSystemControl() const { return systemControl_.get(); }
-  Label* getNativeTextLabel() const { return nativeTextLabel_; }
+  EditBoxNativeText* getNativeText() const { return nativeText_.get(); }
+
+ protected:
+  // Only the part of a long text that shows at rest is laid out and rendered.
+  std::string inactiveTextShown(const std::string& text) override;
 
  private:
   // The platform font for a name (a file's name without folder and extension) and size.
   HostFont makeFont(const char* fontName, int fontSize) const;
 
+  // Declared first, so it outlives the views that it lays out.
+  std::unique_ptr<EditBoxNativeText> nativeText_;
   std::unique_ptr<EditBoxTextController> systemControl_;
-  ClippingNode* nativeTextClip_ = nullptr;  // a child of the edit box, cut to its box
-  DrawNode* nativeTextBox_ = nullptr;       // the clip's stencil
-  Label* nativeTextLabel_ = nullptr;        // in the clip
   Rect framedFor_;  // the window's viewport and scale the native frame was laid out for
   std::string textCopy_;
   std::string defaultFontName_;

@@ -110,6 +110,15 @@ void EditBoxTextController::setTextInput(std::unique_ptr<TextInputView> view) {
   }
 }
 
+TextInputView::Accepts EditBoxTextController::acceptsForInputMode(int mode) {
+  switch (mode) {
+    case 2: return TextInputView::Accepts::Digits;         // numeric
+    case 3: return TextInputView::Accepts::PhoneNumber;
+    case 5: return TextInputView::Accepts::DecimalNumber;  // digits and one point
+    default: return TextInputView::Accepts::Anything;
+  }
+}
+
 void EditBoxTextController::setInputMode(int mode) {
   const ModeMapping mapping = keyboardForInputMode(mode);
   if (mapping.multiLine) {
@@ -118,6 +127,7 @@ void EditBoxTextController::setInputMode(int mode) {
     createSingleLineTextField();
   }
   setKeyboardType(mapping.keyboardType);
+  textInput_->setAccepts(acceptsForInputMode(mode));
 }
 
 void EditBoxTextController::setInputFlag(int flag) {
@@ -210,6 +220,8 @@ void EditBoxTextController::textInputDidChange(TextInputView* view) {
   StringUtils::UTF16ToUTF8(view->ccui_text(), utf8);
   editBox_->editBoxEditingChanged(utf8);
 }
+
+void EditBoxTextController::textInputDidChangeSelection(TextInputView*) { editBox_->nativeTextShown(); }
 
 bool EditBoxTextController::textInputShouldReturn(TextInputView* view) {
   if (view == textInput_.get()) view->resignFirstResponder();

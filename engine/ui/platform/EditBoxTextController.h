@@ -32,6 +32,9 @@ class EditBoxTextController : public TextInputDelegate {
   };
   static FlagMapping effectOfInputFlag(int flag);
   static int returnKeyForReturnType(int type);
+  // What a mode's keyboard types: a number pad digits, a phone pad its keys, a
+  // decimal pad digits and one point.
+  static TextInputView::Accepts acceptsForInputMode(int mode);
 
   EditBoxTextController(const Rect& frame, EditBoxImplLinux* editBox);
   ~EditBoxTextController() override;
@@ -67,6 +70,7 @@ class EditBoxTextController : public TextInputDelegate {
   bool textInputShouldChange(TextInputView* view, size_t location, size_t length,
                              const std::u16string& replacement) override;
   void textInputDidChange(TextInputView* view) override;
+  void textInputDidChangeSelection(TextInputView* view) override;
   bool textInputShouldReturn(TextInputView* view) override;
   bool textInputShouldEndEditing(TextInputView* view) override;
 

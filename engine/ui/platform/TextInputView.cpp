@@ -1,7 +1,6 @@
 #include "ui/platform/TextInputView.h"
 
 #include "base/Director.h"
-#include "base/StringUtils.h"
 #include "platform/GLViewImpl.h"
 #include "platform/host/NativeGLView.h"
 
@@ -9,16 +8,6 @@ namespace gx {
 namespace ui {
 
 namespace {
-
-bool isTrailSurrogateTextView(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-bool isLeadSurrogateTextView(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-
-// UTF-16 units of the last character of a non-empty text.
-size_t lastCharacterUnitsTextView(const std::u16string& text) {
-  const size_t n = text.size();
-  if (n >= 2 && isTrailSurrogateTextView(text[n - 1]) && isLeadSurrogateTextView(text[n - 2])) return 2;
-  return 1;
-}
 
 // The host view still in use; one that was ended since is never touched.
 NativeGLView* liveHostViewTextView(NativeGLView* superview) {
@@ -38,9 +27,9 @@ TextInputView::~TextInputView() {
 }
 
 void TextInputView::ccui_setText(const std::u16string& text) {
-  text_ = text;
   markedLength_ = 0;
-  ++textWrites_;
+  // The caret goes to the end of the new text.
+  edit(0, text_.size(), text);
 }
 
 void TextInputView::addToSuperview(NativeGLView* superview) {
@@ -92,103 +81,6 @@ bool TextInputView::resignFirstResponder() {
     host->setKeyboardOpen(false);
   }
   return true;
-}
-
-bool TextInputView::replace(size_t location, size_t length, const std::u16string& with, bool ask) {
-  if (ask && delegate_ && !delegate_->textInputShouldChange(this, location, length, with)) return false;
-  if (location > text_.size()) return false;
-  text_.replace(location, length, with);
-  ++textWrites_;
-  textDidChange();
-  return true;
-}
-
-void TextInputView::insertText(const std::string& utf8) {
-  std::u16string units;
-  if (!StringUtils::UTF8ToUTF16(utf8, units) || units.empty()) return;
-  // Committed text takes the composition's place.
-  size_t location = text_.size();
-  size_t length = 0;
-  if (markedLength_ > 0) {
-    location -= markedLength_;
-    length = markedLength_;
-    markedLength_ = 0;
-  }
-  if (!replace(location, length, units, true) && length > 0) {
-    text_.erase(location, length);  // the refused commit drops the composition
-    ++textWrites_;
-    textDidChange();
-  }
-}
-
-void TextInputView::paste(const std::string& utf8) {
-  std::u16string units;
-  if (!StringUtils::UTF8ToUTF16(utf8, units)) return;
-  std::u16string typable;
-  bool lineBreak = false;
-  for (char16_t c : units) {
-    const bool digit = c >= u'0' && c <= u'9';
-    if (keyboardType_ == kKeyboardPhonePad) {
-      if (digit) typable.push_back(c);
-      continue;
-    }
-    if (keyboardType_ == kKeyboardDecimalPad) {
-      if (digit || c == u'.') typable.push_back(c);
-      continue;
-    }
-    if (kind_ == Kind::SingleLine && (c == u'\n' || c == u'\r')) {
-      if (!lineBreak) typable.push_back(u' ');  // CR LF is one break
-      lineBreak = true;
-      continue;
-    }
-    lineBreak = false;
-    typable.push_back(c);
-  }
-  if (typable.empty()) return;
-  std::string text;
-  StringUtils::UTF16ToUTF8(typable, text);
-  insertText(text);
-}
-
-void TextInputView::setMarkedText(const std::string& utf8) {
-  std::u16string units;
-  if (!StringUtils::UTF8ToUTF16(utf8, units)) return;
-  if (units.empty() && markedLength_ == 0) return;
-  // The composition is the input method's; limits apply when it is committed.
-  const size_t location = text_.size() - markedLength_;
-  text_.replace(location, markedLength_, units);
-  markedLength_ = units.size();
-  ++textWrites_;
-  textDidChange();
-}
-
-void TextInputView::unmarkText() {
-  if (markedLength_ == 0) return;
-  markedLength_ = 0;
-  textDidChange();
-}
-
-void TextInputView::deleteBackward() {
-  if (markedLength_ > 0) {
-    const size_t units = lastCharacterUnitsTextView(text_);
-    std::string shorter;
-    std::u16string rest = text_.substr(text_.size() - markedLength_, markedLength_ - std::min(units, markedLength_));
-    StringUtils::UTF16ToUTF8(rest, shorter);
-    setMarkedText(shorter);
-    return;
-  }
-  if (text_.empty()) return;
-  const size_t units = lastCharacterUnitsTextView(text_);
-  replace(text_.size() - units, units, std::u16string(), true);
-}
-
-void TextInputView::insertReturn() {
-  if (kind_ == Kind::SingleLine) {
-    // The field never holds a line break; the delegate decides what return does.
-    if (delegate_) delegate_->textInputShouldReturn(this);
-    return;
-  }
-  insertText("\n");
 }
 
 void TextInputView::textDidChange() {

@@ -2,8 +2,9 @@
 // A model of the platform's text views for hosts without them: a single-line
 // field and a multi-line view answering one text-input protocol (the ccui_
 // operations), with the properties the edit box sets, first-responder state,
-// and typing (insert, compose, delete, return) run past a delegate as the
-// device's views do. Text is UTF-16, as the device's strings are.
+// a caret, and typing (insert, compose, delete, return) at the caret run past
+// a delegate as the device's views do. Text is UTF-16, as the device's strings
+// are; the caret and ranges count its units.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -38,6 +39,30 @@ class TextInputDelegate {
   // The single-line field's return key; true lets the field handle it itself.
   virtual bool textInputShouldReturn(TextInputView* view) = 0;
   virtual bool textInputShouldEndEditing(TextInputView* view) = 0;
+  // The caret moved without the text changing.
+  virtual void textInputDidChangeSelection(TextInputView* view) {}
+};
+
+// Where a view's text lies as it is drawn. Moves that depend on lines and the
+// place a click lands on come from it; a view without one moves by paragraphs
+// and puts a click's caret at the text's end.
+class TextInputLayout {
+ public:
+  // A caret place: its index and, where a long line wraps there, whether it
+  // sits at the end of the upper line rather than the start of the lower.
+  struct Place {
+    size_t index = 0;
+    bool atLineEnd = false;
+  };
+  virtual ~TextInputLayout() = default;
+  // Up, Down, LineStart or LineEnd from the view's caret; none where there is
+  // no line to go to.
+  virtual std::optional<Place> caretMovedBy(const TextInputView& view, CaretMove move) = 0;
+  // The place nearest a point, given as fractions of the view's frame from its
+  // top-left corner.
+  virtual Place caretNear(const TextInputView& view, float fx, float fy) = 0;
+  // [location, location + removed) of the view's text became `inserted` units.
+  virtual void textEdited(const TextInputView& view, size_t location, size_t removed, size_t inserted) = 0;
 };
 
 class TextInputView : public HostTextResponder {
@@ -46,9 +71,10 @@ class TextInputView : public HostTextResponder {
 
   // Platform values recorded on the view.
   static constexpr int kKeyboardDefault = 0;
-  static constexpr int kKeyboardPhonePad = 5;
-  static constexpr int kKeyboardDecimalPad = 8;
   static constexpr int kReturnKeyDefault = 0;
+  // What the keyboard of the view's input mode can type; the rest of a typed
+  // or pasted text is left out.
+  enum class Accepts { Anything, Digits, PhoneNumber, DecimalNumber };
 
   ~TextInputView() override;
   Kind getKind() const { return kind_; }
@@ -87,8 +113,23 @@ class TextInputView : public HostTextResponder {
   void setAutocorrectionType(int type) { autocorrectionType_ = type; }
   int getAutocapitalizationType() const { return autocapitalizationType_; }
   void setAutocapitalizationType(int type) { autocapitalizationType_ = type; }
+  Accepts getAccepts() const { return accepts_; }
+  void setAccepts(Accepts accepts) { accepts_ = accepts; }
   // Counts every text write, so callers can tell an untouched view.
   int getTextWrites() const { return textWrites_; }
+
+  // ---- the caret ----
+  size_t getCaret() const { return caret_; }
+  bool isCaretAtLineEnd() const { return caretAtLineEnd_; }
+  // Puts it there (within the text, never inside a surrogate pair) and tells
+  // the delegate.
+  void setCaret(size_t index, bool atLineEnd = false);
+  // Who lays the text out where it is drawn; not owned.
+  TextInputLayout* getTextLayout() const { return layout_; }
+  void setTextLayout(TextInputLayout* layout) { layout_ = layout; }
+  // The composition, [start, start + length) of the text; length 0 when none.
+  size_t getMarkedStart() const { return markedStart_; }
+  size_t getMarkedLength() const { return markedLength_; }
 
   // ---- view tree and focus ----
   // The host view it lies over; null when it is not in the view tree.
@@ -102,17 +143,24 @@ class TextInputView : public HostTextResponder {
   const Rect* textViewFrame() const override { return &frame_; }
 
   // ---- typing (the keyboard's side) ----
+  // Typed and pasted text alike, at the caret: what the input mode's keyboard
+  // could type of it (see Accepts; one line in a single-line field), as one
+  // change the delegate may refuse whole (a length limit).
   void insertText(const std::string& utf8) override;
+  // The input method's composition, at the caret; none in a field of digits,
+  // whose pad has no input method.
   void setMarkedText(const std::string& utf8) override;
   // Commits the composition as it stands.
   void unmarkText();
   bool hasMarkedText() const { return markedLength_ > 0; }
+  // The whole character before or after the caret (an emoji with its
+  // modifiers, a flag, a letter with its accents).
   void deleteBackward() override;
+  void deleteForward() override;
   void insertReturn() override;
-  // What its keyboard could type of the text (a number or phone pad: the
-  // digits; a decimal pad: digits and a point; one line in a single-line
-  // field), as one change the delegate may refuse whole (a length limit).
-  void paste(const std::string& utf8) override;
+  // Left and Right by a whole character; the others along the drawn lines.
+  void moveCaret(CaretMove move) override;
+  void placeCaret(float x, float y) override;
 
  protected:
   TextInputView(Kind kind, const Rect& frame);
@@ -124,6 +172,11 @@ class TextInputView : public HostTextResponder {
 
  private:
   bool replace(size_t location, size_t length, const std::u16string& with, bool ask);
+  // The text's one writer: the range replaced, the caret after it, the layout told.
+  void edit(size_t location, size_t length, const std::u16string& with);
+  // What of `units` the view takes in place of [location, location + length).
+  std::u16string typable(const std::u16string& units, size_t location, size_t length) const;
+  size_t paragraphEdge(bool forward) const;
 
   Kind kind_;
   Rect frame_;
@@ -139,11 +192,16 @@ class TextInputView : public HostTextResponder {
   int autocorrectionType_ = 0;
   int autocapitalizationType_ = 2;  // sentences, the platform's default
   int textWrites_ = 0;
+  Accepts accepts_ = Accepts::Anything;
+  size_t caret_ = 0;
+  bool caretAtLineEnd_ = false;
+  TextInputLayout* layout_ = nullptr;
   bool inViewTree_ = false;
   NativeGLView* superview_ = nullptr;
   bool firstResponder_ = false;
   bool resigning_ = false;
-  size_t markedLength_ = 0;  // the composition is always the text's tail
+  size_t markedStart_ = 0;
+  size_t markedLength_ = 0;
 };
 
 // The platform's plain single-line field: a placeholder text, no placeholder style.

@@ -5,6 +5,11 @@
 -- when JOURNEY_STREAMED_MUSIC is set); the run after a restart plays nothing and
 -- shows another colour.
 local function say(text) release_print("journey: " .. text) end
+-- A box's text as the log shows it: a long one by its length and its end.
+local function told(text)
+  if #text <= 300 then return text end
+  return string.format("[%d] ...%s", #text, text:sub(-40))
+end
 
 local director = gx.Director:getInstance()
 local defaults = gx.UserDefault:getInstance()
@@ -62,47 +67,49 @@ backdrop:setTouchEnabled(true)
 scene:addChild(backdrop)
 local size, origin = director:getVisibleSize(), director:getVisibleOrigin()
 
--- A multi-line edit box (input mode 0, the default) on a light panel near the
--- bottom, where the keyboard would cover it: Return makes a line, a tap on the
--- game ends the editing.
+-- An edit box of that input mode on a light panel of its size, anchored at its
+-- bottom-left corner, with dark text; `handler` hears its events.
+local function boxOnPanel(at, boxSize, mode, placeholder, handler)
+  local panel = gx.LayerColor:create({ r = 235, g = 235, b = 235, a = 255 }, boxSize.width, boxSize.height)
+  panel:setPosition(at)
+  scene:addChild(panel)
+  local box = gxui.EditBox:create(boxSize, gxui.Scale9Sprite:create())
+  box:setAnchorPoint({ x = 0, y = 0 })
+  box:setPosition(at)
+  box:setInputMode(mode)
+  box:setFontColor({ r = 20, g = 20, b = 20 })
+  box:setFontSize(32)
+  box:setPlaceholderFontSize(32)
+  box:setPlaceHolder(placeholder)
+  box:registerScriptEditBoxHandler(handler)
+  scene:addChild(box)
+  return box
+end
+
+-- A multi-line edit box (input mode 0, the default) near the bottom, where the
+-- keyboard would cover it: Return makes a line, a tap on the game ends the editing.
 local editAt = { x = origin.x + size.width * 0.08, y = origin.y + size.height * 0.1 }
 local editSize = { width = 420, height = 110 }
-local panel = gx.LayerColor:create({ r = 235, g = 235, b = 235, a = 255 }, editSize.width, editSize.height)
-panel:setPosition(editAt)
-scene:addChild(panel)
-local edit = gxui.EditBox:create(editSize, gxui.Scale9Sprite:create())
-edit:setAnchorPoint({ x = 0, y = 0 })
-edit:setPosition(editAt)
-edit:setFontColor({ r = 20, g = 20, b = 20 })
-edit:setFontSize(32)
-edit:setPlaceholderFontSize(32)
-edit:setPlaceHolder("Say something")
-edit:registerScriptEditBoxHandler(function(event, sender)
+boxOnPanel(editAt, editSize, 0, "Say something", function(event, sender)
   say("edit " .. event .. " " .. sender:getText():gsub("\n", "|"))
 end)
-scene:addChild(edit)
 
--- A single-line edit box (input mode 6) on its own panel above it: Return ends
--- the editing and sends the line, which empties the box.
+-- A single-line edit box (input mode 6) above it: Return ends the editing and
+-- sends the line, which empties the box.
 local lineAt = { x = editAt.x, y = editAt.y + editSize.height + 30 }
 local lineSize = { width = 420, height = 50 }
-local linePanel = gx.LayerColor:create({ r = 235, g = 235, b = 235, a = 255 }, lineSize.width, lineSize.height)
-linePanel:setPosition(lineAt)
-scene:addChild(linePanel)
-local line = gxui.EditBox:create(lineSize, gxui.Scale9Sprite:create())
-line:setAnchorPoint({ x = 0, y = 0 })
-line:setPosition(lineAt)
-line:setInputMode(6)
-line:setFontColor({ r = 20, g = 20, b = 20 })
-line:setFontSize(32)
-line:setPlaceholderFontSize(32)
-line:setPlaceHolder("One line")
-line:registerScriptEditBoxHandler(function(event, sender)
-  say("line " .. event .. " " .. sender:getText())
+boxOnPanel(lineAt, lineSize, 6, "One line", function(event, sender)
+  say("line " .. event .. " " .. told(sender:getText()))
   -- Sent, as a chat box sends its line: the box is empty again.
   if event == "return" then sender:setText("") end
 end)
-scene:addChild(line)
+
+-- A phone number box (input mode 3) right of the line: it keeps what it was given.
+local phoneAt = { x = lineAt.x + lineSize.width + 20, y = lineAt.y }
+local phoneSize = { width = 360, height = 50 }
+boxOnPanel(phoneAt, phoneSize, 3, "Phone", function(event, sender)
+  say("phone " .. event .. " " .. told(sender:getText()))
+end)
 local items = {}
 for i, action in ipairs(actions) do
   local item = gx.MenuItemFont:create(action[1])
@@ -142,6 +149,20 @@ local function announce()
   end
   at("Edit", editAt.x + editSize.width / 2, editAt.y + editSize.height / 2)
   at("Line", lineAt.x + lineSize.width / 2, lineAt.y + lineSize.height / 2)
+  at("Phone", phoneAt.x + phoneSize.width / 2, phoneAt.y + phoneSize.height / 2)
+  -- The boxes' rectangles: left, top, right, bottom.
+  local function box(name, origin, extent)
+    local function pixel(x, y)
+      local ui = director:convertToUI({ x = x, y = y })
+      return math.floor(ui.x * view:getScaleX() + viewport.x + 0.5), math.floor(ui.y * view:getScaleY() + viewport.y + 0.5)
+    end
+    local left, top = pixel(origin.x, origin.y + extent.height)
+    local right, bottom = pixel(origin.x + extent.width, origin.y)
+    say(string.format("box %s at %d,%d,%d,%d", name, left, top, right, bottom))
+  end
+  box("Edit", editAt, editSize)
+  box("Line", lineAt, lineSize)
+  box("Phone", phoneAt, phoneSize)
 end
 local shownSize
 scheduler:scheduleScriptFunc(function()

@@ -76,6 +76,11 @@ std::string tooManyConsoleClients() {
          std::to_string(Console::kMaxWaitingClients) + " waiting to authorise): more are closed at once";
 }
 
+std::string tooManyWaitingConsoleClients() {
+  return "Console: more than " + std::to_string(Console::kMaxWaitingClients) +
+         " connections waiting to authorise: the one that waited longest is closed for each new one";
+}
+
 bool consoleAddressIsLoopback(int family, const void* address) {
   if (family == AF_INET) return (ntohl(static_cast<const in_addr*>(address)->s_addr) >> 24) == 127;
   const auto* v6 = static_cast<const in6_addr*>(address);
@@ -285,8 +290,9 @@ void Console::serverLoop() {
   pendingAuth_.clear();
   inputs_.clear();
   closingClients_.clear();
-  lastRefusal_ = {};
-  lastRefusalLine_.clear();
+  refusalBursts_.clear();
+  lastCountedRefusal_ = {};
+  refusalsInBurst_ = 0;
   acceptPausedUntil_ = {};
   const int listenfd = listenSocket_.load();
   // Connections are taken until none waits, never waiting for one.
@@ -315,8 +321,6 @@ void Console::serverLoop() {
       dropClientsThatDoNotRead();
       continue;
     }
-
-    if (fds[0].revents & POLLIN) acceptClients();
 
     std::vector<int> toRemove;
     for (size_t i = 1; i < fds.size(); ++i) {
@@ -348,6 +352,9 @@ void Console::serverLoop() {
     }
     for (int fd : toRemove) dropClient(fd);
     closingClients_.clear();
+    // After the clients: a token that arrived is taken before new connections
+    // could make its client's room theirs.
+    if (fds[0].revents & POLLIN) acceptClients();
 
     flushDebugStrings();
     dropClientsThatDoNotRead();
@@ -365,6 +372,7 @@ void Console::serverLoop() {
 
 void Console::acceptClients() {
   for (int taken = 0; taken < kAcceptsPerPass; ++taken) {
+    if (acceptPausedUntil_ > std::chrono::steady_clock::now()) return;  // a burst of refusals
     const int fd = accept4(listenSocket_.load(), nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0) {
       if (errno == EINTR || errno == ECONNABORTED || errno == EPROTO) continue;
@@ -374,10 +382,6 @@ void Console::acceptClients() {
       }
       return;
     }
-    if (pendingAuth_.size() >= kMaxWaitingClients) {
-      refuseClient(fd);
-      continue;
-    }
     clientSockets_.push_back(fd);
     clientTable_->add(fd);
     pendingAuth_[fd] = PendingAuth{std::chrono::steady_clock::now() + kAuthDeadline, std::string()};
@@ -385,25 +389,46 @@ void Console::acceptClients() {
     timeval timeout{kSocketTimeoutSeconds, 0};
     setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
     setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    // A client that sent its token with its connection is served at once and
+    // needs no room among those waiting.
+    if (!authorise(fd)) {
+      dropClient(fd);
+      continue;
+    }
+    if (pendingAuth_.size() > kMaxWaitingClients) evictOldestWaiting();
   }
 }
 
-void Console::refuseClient(int fd) {
+void Console::evictOldestWaiting() {
+  auto oldest = pendingAuth_.begin();
+  for (auto it = pendingAuth_.begin(); it != pendingAuth_.end(); ++it) {
+    if (it->second.deadline < oldest->second.deadline) oldest = it;
+  }
+  if (oldest == pendingAuth_.end()) return;
+  const int fd = oldest->first;
   // Reset rather than closed in turn: nothing of it is left to the system.
   const linger reset{1, 0};
   setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-  close(fd);
-  logRefusalBurst(tooManyConsoleClients().c_str());
+  dropClient(fd);
+  logRefusalBurst(tooManyWaitingConsoleClients().c_str());
+  countRefusal();
+}
+
+void Console::countRefusal() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastCountedRefusal_ > kRefusalBurstGap) refusalsInBurst_ = 0;
+  lastCountedRefusal_ = now;
+  if (++refusalsInBurst_ < kRefusalsBeforePause) return;
+  refusalsInBurst_ = 0;
+  acceptPausedUntil_ = now + kAcceptPause;
 }
 
 void Console::logRefusalBurst(const char* line) {
   const auto now = std::chrono::steady_clock::now();
-  const bool newBurst = lastRefusal_ == std::chrono::steady_clock::time_point{} ||
-                        now - lastRefusal_ > kRefusalBurstGap || lastRefusalLine_ != line;
-  lastRefusal_ = now;
-  if (!newBurst) return;
-  lastRefusalLine_ = line;
-  gx::log("%s", line);
+  auto [last, first] = refusalBursts_.try_emplace(line, now);
+  const bool newBurst = first || now - last->second > kRefusalBurstGap;
+  last->second = now;
+  if (newBurst) gx::log("%s", line);
 }
 
 void Console::dropClient(int fd) {
@@ -473,6 +498,7 @@ bool Console::authorise(int fd) {
   if (line.size() < kMaxAuthLine) return true;  // more to come
   pendingAuth_.erase(pending);
   sendBytes(fd, kConsoleRefusal, sizeof kConsoleRefusal - 1);
+  countRefusal();
   return false;
 }
 
@@ -487,6 +513,7 @@ bool Console::checkAuthLine(int fd, std::string text) {
       if (authorisedClients_.size() >= kMaxClients) {
         sendBytes(fd, kConsoleFull, sizeof kConsoleFull - 1);
         logRefusalBurst(tooManyConsoleClients().c_str());
+        countRefusal();
         return false;
       }
       authorisedClients_.insert(fd);
@@ -495,6 +522,7 @@ bool Console::checkAuthLine(int fd, std::string text) {
     }
   }
   sendBytes(fd, kConsoleRefusal, sizeof kConsoleRefusal - 1);
+  countRefusal();
   return false;
 }
 
@@ -508,6 +536,7 @@ void Console::dropLateClients() {
   for (int fd : late) {
     sendBytes(fd, kConsoleRefusal, sizeof kConsoleRefusal - 1);
     dropClient(fd);
+    countRefusal();
   }
   late.clear();
   for (const auto& entry : inputs_) {

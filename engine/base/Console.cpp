@@ -313,7 +313,12 @@ void Console::serverLoop() {
     // Lines that only wait for their turn are taken in the next pass without waiting.
     const int nready = poll(fds.data(), fds.size(), hasLineWaiting() ? 0 : kPollTimeoutMs);
     if (nready < 0) {
-      if (errno != EINTR) log("Abnormal error in select()\n");
+      if (errno != EINTR) {
+        log("Abnormal error in select()\n");
+        // A lasting error (more descriptors polled than the process may now
+        // have, no memory) must not make the loop spin: it rests as a wait would.
+        std::this_thread::sleep_for(std::chrono::milliseconds(kPollTimeoutMs));
+      }
       continue;
     }
     if (nready == 0 && !hasLineWaiting()) {
@@ -411,7 +416,6 @@ void Console::evictOldestWaiting() {
   setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
   dropClient(fd);
   logRefusalBurst(tooManyWaitingConsoleClients().c_str());
-  countRefusal();
 }
 
 void Console::countRefusal() {
@@ -435,7 +439,8 @@ void Console::dropClient(int fd) {
   for (auto it = clientSockets_.begin(); it != clientSockets_.end(); ++it) {
     if (*it == fd) {
       clientSockets_.erase(it);
-      authorisedClients_.erase(fd);
+      // Ended before it was authorised: displaced, refused, late, or gone by itself.
+      if (authorisedClients_.erase(fd) == 0) countRefusal();
       pendingAuth_.erase(fd);
       inputs_.erase(fd);
       clientTable_->close(fd);
@@ -498,7 +503,6 @@ bool Console::authorise(int fd) {
   if (line.size() < kMaxAuthLine) return true;  // more to come
   pendingAuth_.erase(pending);
   sendBytes(fd, kConsoleRefusal, sizeof kConsoleRefusal - 1);
-  countRefusal();
   return false;
 }
 
@@ -513,7 +517,6 @@ bool Console::checkAuthLine(int fd, std::string text) {
       if (authorisedClients_.size() >= kMaxClients) {
         sendBytes(fd, kConsoleFull, sizeof kConsoleFull - 1);
         logRefusalBurst(tooManyConsoleClients().c_str());
-        countRefusal();
         return false;
       }
       authorisedClients_.insert(fd);
@@ -522,7 +525,6 @@ bool Console::checkAuthLine(int fd, std::string text) {
     }
   }
   sendBytes(fd, kConsoleRefusal, sizeof kConsoleRefusal - 1);
-  countRefusal();
   return false;
 }
 
@@ -536,7 +538,6 @@ void Console::dropLateClients() {
   for (int fd : late) {
     sendBytes(fd, kConsoleRefusal, sizeof kConsoleRefusal - 1);
     dropClient(fd);
-    countRefusal();
   }
   late.clear();
   for (const auto& entry : inputs_) {

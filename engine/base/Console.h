@@ -95,9 +95,10 @@ class Console : public Ref {
   // idle connections cannot keep the token out. One log line a burst.
   static constexpr size_t kMaxClients = 8;
   static constexpr size_t kMaxWaitingClients = 8;
-  // This many connections ended unserved in a burst (refused, evicted, or
-  // late with their token) and accepting rests, as when no descriptor is to be
-  // had: a flood costs the server thread a few accepts a rest, not its rate.
+  // This many connections ended unserved in a burst (displaced, refused, late
+  // with their token, or gone before sending it) and accepting rests, as when
+  // no descriptor is to be had: a flood costs the server thread a few accepts a
+  // rest, not its rate.
   static constexpr int kRefusalsBeforePause = 4;
   // Once authorised, each command line must arrive whole within this time from
   // its first byte (an upload within this time of its last bytes), or the client
@@ -144,7 +145,8 @@ class Console : public Ref {
   // Makes room for a new connection: the one that has waited longest for its
   // token goes, reset.
   void evictOldestWaiting();
-  // Counts a connection ended unserved; a burst of them rests accepting.
+  // Counts a connection ended before it was authorised; a burst of them rests
+  // accepting.
   void countRefusal();
   // Logs the line once for a burst of refusals of its kind (they come closer
   // together than a second), whatever other kinds come between.

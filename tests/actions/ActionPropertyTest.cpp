@@ -11,6 +11,7 @@
 #include "actions/ActionEase.h"
 #include "actions/ActionInstant.h"
 #include "actions/ActionProperty.h"
+#include "actions/CameraActions.h"
 #include "actions/PointArray.h"
 #include "actions/SplineActions.h"
 #include "ActionTestSupport.h"
@@ -204,6 +205,12 @@ TEST_F(ActionPropertyTest, NoActionLeavesATransformThatIsNoNumber) {
       {"Place NaN", [nan] { return Sequence::create(Place::create(Vec2(nan, 1)), DelayTime::create(0.1f), nullptr); },
        nan},
       {"CatmullRomBy through an infinite point", [spline] { return CatmullRomBy::create(0.5f, spline()); }, nan},
+      {"OrbitCamera an infinite radius", [inf] { return OrbitCamera::create(0.5f, inf, 0, 45, 0, 0, 90); }, nan},
+      {"OrbitCamera a NaN radius delta", [nan] { return OrbitCamera::create(0.5f, 1, nan, 45, 0, 0, 90); }, nan},
+      {"OrbitCamera infinite angles and a NaN turn",
+       [inf, nan] { return OrbitCamera::create(0.5f, 1, 0, inf, 0, -inf, nan); }, nan},
+      {"OrbitCamera a radius past the float range",
+       [] { return OrbitCamera::create(0.5f, 3e38f, 3e38f, 45, 0, 0, 90); }, nan},
   };
   auto finite = [](const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
   for (const Case& c : cases) {
@@ -226,6 +233,7 @@ TEST_F(ActionPropertyTest, NoActionLeavesATransformThatIsNoNumber) {
       ASSERT_TRUE(finite(Vec3(parent->getScaleX(), parent->getScaleY(), parent->getScaleZ())));
       const Vec2 world = child->convertToWorldSpace(Vec2::ZERO);
       ASSERT_TRUE(finite(Vec3(world.x, world.y, 0)));
+      for (float element : parent->getNodeToParentTransform().m) ASSERT_TRUE(std::isfinite(element));
     }
     EXPECT_TRUE(action->isDone());
     if (!std::isnan(c.endScale)) {

@@ -32,6 +32,7 @@
 #include "renderer/GLStateCache.h"
 #include "support/DescriptorFlood.h"
 #include "support/SceneDoubles.h"
+#include "support/SocketDescriptors.h"
 #include "support/TempDir.h"
 #include "support/TestGLView.h"
 
@@ -214,18 +215,6 @@ size_t consoleSockets(int port) {
   return count;
 }
 
-// The descriptors of this process that are sockets. Counted without the
-// system's table of connections, which a flood changes while it is read.
-size_t socketDescriptors() {
-  size_t count = 0;
-  std::error_code ignored;
-  for (auto it = std::filesystem::directory_iterator("/proc/self/fd", ignored);
-       it != std::filesystem::directory_iterator(); it.increment(ignored)) {
-    count += std::filesystem::read_symlink(it->path(), ignored).string().rfind("socket:", 0) == 0;
-  }
-  return count;
-}
-
 // A limit on descriptor numbers under which `spare` more can be had past the
 // highest open now (the limit bounds the numbers, not the count).
 rlim_t descriptorLimitWith(size_t spare) {
@@ -354,7 +343,7 @@ TEST_F(ConsoleTest, AFloodOfConnectionsLeavesDescriptorsAndTakesLittleCpu) {
     // The clients of a flood before are gone (their descriptors free no number later).
     for (int i = 0; i < 200 && consoleSockets(port_) > 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ASSERT_EQ(consoleSockets(port_), 1u);
-    const size_t otherSockets = socketDescriptors() - 1;  // all but the listening one
+    const size_t otherSockets = gx::test::socketDescriptors() - 1;  // all but the listening one
     ::testing::internal::CaptureStdout();
     pid_t flooder = -1;
     const int stopFlood = startConnectionFlood(port_, &flooder);
@@ -380,7 +369,7 @@ TEST_F(ConsoleTest, AFloodOfConnectionsLeavesDescriptorsAndTakesLittleCpu) {
     while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(1500)) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
       if (c.spare <= most) continue;  // the console may take all there is: nothing is opened here
-      const size_t now = socketDescriptors();
+      const size_t now = gx::test::socketDescriptors();
       held = std::max(held, now > otherSockets ? now - otherSockets : most + 1);  // not even the listing could be opened
       for (const auto& [path, kind] : {std::pair{store, StoredFileKind::kUserStore},
                                        std::pair{keychain, StoredFileKind::kSdkKeychain}}) {

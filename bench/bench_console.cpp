@@ -27,6 +27,7 @@
 #include "base/Director.h"
 #include "scene/LayerColor.h"
 #include "scene/Scene.h"
+#include "support/SocketDescriptors.h"
 
 namespace {
 
@@ -46,17 +47,6 @@ double consoleBenchCpu() {
     return double(ran) / 1e9;
   }
   return 0;
-}
-
-// Descriptors of this process that are sockets: the console's, here.
-size_t consoleBenchSockets() {
-  size_t count = 0;
-  std::error_code ignored;
-  for (auto it = std::filesystem::directory_iterator("/proc/self/fd", ignored);
-       it != std::filesystem::directory_iterator(); it.increment(ignored)) {
-    count += std::filesystem::read_symlink(it->path(), ignored).string().rfind("socket:", 0) == 0;
-  }
-  return count;
 }
 
 // The flooding process; closing the returned descriptor ends it.
@@ -116,7 +106,7 @@ void runConsoleBenchFrames(benchmark::State& state, int rate) {
     director->mainLoop(1.0f / 60);
     if (++frames % 60 == 0) {
       state.PauseTiming();
-      sockets = std::max(sockets, consoleBenchSockets());
+      sockets = std::max(sockets, gx::test::socketDescriptors());
       state.ResumeTiming();
     }
   }

@@ -138,12 +138,18 @@ class ActionInterval : public FiniteTimeAction {
   // The branch hints keep a running tween's path free of taken jumps: thousands
   // of actions step each frame.
   float advance(float dt) {
+    advanceElapsed(dt);
+    return progress();
+  }
+  void advanceElapsed(float dt) {
     if (__builtin_expect(firstTick_, false)) {
       firstTick_ = false;
       elapsed_ = 0;
     } else {
       elapsed_ += dt;
     }
+  }
+  float progress() const {
     // Clamped to 0..1 with NaN read as 1 (0/0 for a zero duration), as min(1, x)
     // then max(0, x) answering the number operand would; no library call per step.
     const float progress = elapsed_ / duration_;

@@ -305,9 +305,10 @@ void ActionManager::resumeTargets(const Vector<Node*>& targets) {
 }
 
 void ActionManager::update(float dt) {
+  // Cleared once here and again by the one that reads it set: not a store a target.
+  currentTargetSalvaged_ = false;
   for (ActionTargetEntry* entry = targets_; entry;) {
     currentTarget_ = entry;
-    currentTargetSalvaged_ = false;
     // The list stays while its entry is the current target (its dropping waits
     // for the end of the turn), but it may grow or shrink during a step: its
     // count and storage are read afresh each round. `entry->actions` is null or
@@ -349,7 +350,9 @@ void ActionManager::update(float dt) {
       } while (index < actions->count);
     }
     auto* next = actionManagerNextEntry(entry);
-    if (__builtin_expect(currentTargetSalvaged_, false) && (!entry->actions || entry->actions->count == 0)) {
+    const bool salvaged = __builtin_expect(currentTargetSalvaged_, false);
+    if (salvaged) currentTargetSalvaged_ = false;
+    if (salvaged && (!entry->actions || entry->actions->count == 0)) {
       currentTarget_ = nullptr;
       dropEntry(entry);
     } else if (__builtin_expect(entry->target->getReferenceCount() == 1, false)) {

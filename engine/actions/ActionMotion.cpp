@@ -1,5 +1,7 @@
 // Position actions: moves, jumps and Bezier curves.
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <new>
 
 #include "actions/ActionFinite.h"
@@ -27,6 +29,7 @@ bool MoveBy::initWithDuration(float duration, const Vec2& deltaPosition) {
 bool MoveBy::initWithDuration(float duration, const Vec3& deltaPosition) {
   ActionInterval::initWithDuration(duration);
   positionDelta_ = deltaPosition;
+  stepChecks_ = kFirstStep | kMayLeaveRange;  // the range is known again at the start
   return true;
 }
 
@@ -36,6 +39,18 @@ MoveBy* MoveBy::reverse() const { return create(duration_, -positionDelta_); }
 void MoveBy::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
   if (target) startPosition_ = previousPosition_ = target->getPosition3D();
+  stepChecks_ = kFirstStep | rangeCheck();
+}
+
+// Every position from the start to the start plus the delta is within the
+// float range when the magnitudes of start and delta add up within it, per
+// component (rounding never takes a sum past the sum of the magnitudes); so a
+// step, whose progress is 0 to 1, needs no check of its own.
+uint32_t MoveBy::rangeCheck() const {
+  const bool staysFinite = std::isfinite(std::fabs(startPosition_.x) + std::fabs(positionDelta_.x)) &&
+                           std::isfinite(std::fabs(startPosition_.y) + std::fabs(positionDelta_.y)) &&
+                           std::isfinite(std::fabs(startPosition_.z) + std::fabs(positionDelta_.z));
+  return staysFinite ? 0 : kMayLeaveRange;
 }
 
 inline void MoveBy::applyProgress(float t) {
@@ -43,6 +58,7 @@ inline void MoveBy::applyProgress(float t) {
   // Carry along whatever else moved the node since the last update.
   Vec3 current = target_->getPosition3D();
   startPosition_ = startPosition_ + (current - previousPosition_);
+  stepChecks_ = (stepChecks_ & kFirstStep) | rangeCheck();
   Vec3 next = finiteOr(startPosition_ + positionDelta_ * t, current);
   target_->setPosition3D(next);
   previousPosition_ = next;
@@ -53,24 +69,47 @@ void MoveBy::update(float t) { applyProgress(t); }
 // The update inlined and rearranged so that telling the node is the last thing
 // done: the call becomes a jump, with no frame to build or restore per move.
 // Done is settled first (nothing reads it before the step returns), and the
-// node gets the position from previousPosition_, already stored.
+// node gets the position from previousPosition_, already stored. Whatever is
+// rare (the first step, whose dt is taken back; a drift to carry along; a move
+// that may leave the float range; no target) takes the careful road, chosen by
+// one test; the progress is worked out after the node's position is read, so
+// nothing but the action itself is kept across a read through an override.
 void MoveBy::step(float dt) {
-  const float t = advance(dt);
+  elapsed_ += dt;
   settle();
-  if (!target_) return;
-  const Vec3 current = target_->getPosition3D();
-  startPosition_ = startPosition_ + (current - previousPosition_);
-  previousPosition_ = startPosition_ + positionDelta_ * t;
-  // One sum tells whether every component is a finite number (or one is past the range).
-  if (__builtin_expect(!std::isfinite(previousPosition_.x + previousPosition_.y + previousPosition_.z), 0)) {
-    keepFinite();
-  }
+  if (__builtin_expect(!target_, 0)) return stepCarefully();
+  // Most steps find the node where the last one left it: no drift to carry
+  // along. A drift of exactly zero (its bits all clear) is the only one that
+  // changes nothing; one that is no number is carried along too.
+  const Vec3 drift = target_->getPosition3D() - previousPosition_;
+  uint64_t xyBits;
+  uint32_t zBits;
+  std::memcpy(&xyBits, &drift.x, sizeof xyBits);
+  std::memcpy(&zBits, &drift.z, sizeof zBits);
+  if (__builtin_expect((xyBits | zBits | stepChecks_) != 0, 0)) return stepCarefully();
+  previousPosition_ = startPosition_ + positionDelta_ * progress();
   target_->setPosition3D(previousPosition_);
 }
 
-// Out of line, so the step builds no frame for it: the node has not moved since
-// the step read it.
-void MoveBy::keepFinite() { previousPosition_ = finiteOr(previousPosition_, target_->getPosition3D()); }
+void MoveBy::stepCarefully() {
+  if (stepChecks_ & kFirstStep) {
+    // The first step after a start discards its dt.
+    stepChecks_ &= ~kFirstStep;
+    firstTick_ = false;
+    elapsed_ = 0;
+    settle();
+  }
+  if (!target_) return;
+  const float t = progress();
+  const Vec3 current = target_->getPosition3D();
+  startPosition_ = startPosition_ + (current - previousPosition_);
+  stepChecks_ = rangeCheck();
+  previousPosition_ = startPosition_ + positionDelta_ * t;
+  // Past the float range, or from a delta that is no number: that component
+  // keeps the node's value.
+  if (stepChecks_ & kMayLeaveRange) previousPosition_ = finiteOr(previousPosition_, current);
+  target_->setPosition3D(previousPosition_);
+}
 
 MoveTo* MoveTo::create(float duration, const Vec2& position) {
   return create(duration, Vec3(position.x, position.y, 0));
@@ -96,6 +135,7 @@ MoveTo* MoveTo::clone() const { return create(duration_, endPosition_); }
 void MoveTo::startWithTarget(Node* target) {
   MoveBy::startWithTarget(target);
   if (target) positionDelta_ = endPosition_ - target->getPosition3D();
+  stepChecks_ = kFirstStep | rangeCheck();
 }
 
 // ---- JumpBy / JumpTo ------------------------------------------------------------------

@@ -30,15 +30,24 @@ class MoveBy : public ActionInterval {
 
  protected:
   void applyProgress(float t);
-  // A position worked out past the float range, or from a delta that is no
-  // number, keeps the node's component instead.
-  [[gnu::cold, gnu::noinline]] void keepFinite();
+  // The step's road for what is rare: the first step after a start, a drift
+  // to carry along, a move that may leave the float range, no target.
+  [[gnu::cold, gnu::noinline]] void stepCarefully();
+  // kMayLeaveRange unless the magnitudes of start and delta add up within the
+  // float range, per component: every position of the move then does.
+  uint32_t rangeCheck() const;
+
+  static constexpr uint32_t kFirstStep = 1;
+  static constexpr uint32_t kMayLeaveRange = 2;
 
   // The delta sits between the two positions the step writes: stored apart, the
   // previous position reaches the node's setter as the loads there expect it.
   Vec3 startPosition_;
   Vec3 positionDelta_;
   Vec3 previousPosition_;
+  // What sends the next step down the careful road (the bits above), in a word
+  // the step tests with the drift's bits.
+  uint32_t stepChecks_ = kFirstStep | kMayLeaveRange;
 };
 
 class MoveTo : public MoveBy {

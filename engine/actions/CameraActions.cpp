@@ -60,6 +60,11 @@ void ActionCamera::updateTransform() {
     Mat4::createTranslation(-anchor.x, -anchor.y, 0, &back);
     m = m * back;
   }
+  // An eye, centre or up that is no number (or a product past the float range)
+  // leaves the node as it was, as no action leaves its transform no number.
+  for (float element : m.m) {
+    if (!std::isfinite(element)) return;
+  }
   target_->setAdditionalTransform(&m);
 }
 
@@ -119,8 +124,12 @@ void OrbitCamera::update(float t) {
   const float r = (radius_ + deltaRadius_ * t) * kCameraRadiusUnit;
   const float za = radZ_ + radDeltaZ_ * t;
   const float xa = radX_ + radDeltaX_ * t;
-  eye_ = Vec3(center_.x + r * std::sin(za) * std::cos(xa), center_.y + r * std::sin(za) * std::sin(xa),
-              center_.z + r * std::cos(za));
+  const Vec3 eye(center_.x + r * std::sin(za) * std::cos(xa), center_.y + r * std::sin(za) * std::sin(xa),
+                 center_.z + r * std::cos(za));
+  // An infinite or NaN radius, angle or delta keeps the eye where it was: a
+  // point of the sphere is all of its coordinates or none.
+  if (!std::isfinite(eye.x) || !std::isfinite(eye.y) || !std::isfinite(eye.z)) return;
+  eye_ = eye;
   updateTransform();
 }
 

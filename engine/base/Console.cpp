@@ -76,6 +76,11 @@ std::string tooManyConsoleClients() {
          std::to_string(Console::kMaxWaitingClients) + " waiting to authorise): more are closed at once";
 }
 
+std::string tooManyWaitingConsoleClients() {
+  return "Console: more than " + std::to_string(Console::kMaxWaitingClients) +
+         " connections waiting to authorise: the one that waited longest is closed for each new one";
+}
+
 bool consoleAddressIsLoopback(int family, const void* address) {
   if (family == AF_INET) return (ntohl(static_cast<const in_addr*>(address)->s_addr) >> 24) == 127;
   const auto* v6 = static_cast<const in6_addr*>(address);
@@ -285,8 +290,9 @@ void Console::serverLoop() {
   pendingAuth_.clear();
   inputs_.clear();
   closingClients_.clear();
-  lastRefusal_ = {};
-  lastRefusalLine_.clear();
+  refusalBursts_.clear();
+  lastCountedRefusal_ = {};
+  refusalsInBurst_ = 0;
   acceptPausedUntil_ = {};
   const int listenfd = listenSocket_.load();
   // Connections are taken until none waits, never waiting for one.
@@ -307,7 +313,12 @@ void Console::serverLoop() {
     // Lines that only wait for their turn are taken in the next pass without waiting.
     const int nready = poll(fds.data(), fds.size(), hasLineWaiting() ? 0 : kPollTimeoutMs);
     if (nready < 0) {
-      if (errno != EINTR) log("Abnormal error in select()\n");
+      if (errno != EINTR) {
+        log("Abnormal error in select()\n");
+        // A lasting error (more descriptors polled than the process may now
+        // have, no memory) must not make the loop spin: it rests as a wait would.
+        std::this_thread::sleep_for(std::chrono::milliseconds(kPollTimeoutMs));
+      }
       continue;
     }
     if (nready == 0 && !hasLineWaiting()) {
@@ -315,8 +326,6 @@ void Console::serverLoop() {
       dropClientsThatDoNotRead();
       continue;
     }
-
-    if (fds[0].revents & POLLIN) acceptClients();
 
     std::vector<int> toRemove;
     for (size_t i = 1; i < fds.size(); ++i) {
@@ -348,6 +357,9 @@ void Console::serverLoop() {
     }
     for (int fd : toRemove) dropClient(fd);
     closingClients_.clear();
+    // After the clients: a token that arrived is taken before new connections
+    // could make its client's room theirs.
+    if (fds[0].revents & POLLIN) acceptClients();
 
     flushDebugStrings();
     dropClientsThatDoNotRead();
@@ -365,6 +377,7 @@ void Console::serverLoop() {
 
 void Console::acceptClients() {
   for (int taken = 0; taken < kAcceptsPerPass; ++taken) {
+    if (acceptPausedUntil_ > std::chrono::steady_clock::now()) return;  // a burst of refusals
     const int fd = accept4(listenSocket_.load(), nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0) {
       if (errno == EINTR || errno == ECONNABORTED || errno == EPROTO) continue;
@@ -374,10 +387,6 @@ void Console::acceptClients() {
       }
       return;
     }
-    if (pendingAuth_.size() >= kMaxWaitingClients) {
-      refuseClient(fd);
-      continue;
-    }
     clientSockets_.push_back(fd);
     clientTable_->add(fd);
     pendingAuth_[fd] = PendingAuth{std::chrono::steady_clock::now() + kAuthDeadline, std::string()};
@@ -385,32 +394,53 @@ void Console::acceptClients() {
     timeval timeout{kSocketTimeoutSeconds, 0};
     setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
     setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    // A client that sent its token with its connection is served at once and
+    // needs no room among those waiting.
+    if (!authorise(fd)) {
+      dropClient(fd);
+      continue;
+    }
+    if (pendingAuth_.size() > kMaxWaitingClients) evictOldestWaiting();
   }
 }
 
-void Console::refuseClient(int fd) {
+void Console::evictOldestWaiting() {
+  auto oldest = pendingAuth_.begin();
+  for (auto it = pendingAuth_.begin(); it != pendingAuth_.end(); ++it) {
+    if (it->second.deadline < oldest->second.deadline) oldest = it;
+  }
+  if (oldest == pendingAuth_.end()) return;
+  const int fd = oldest->first;
   // Reset rather than closed in turn: nothing of it is left to the system.
   const linger reset{1, 0};
   setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-  close(fd);
-  logRefusalBurst(tooManyConsoleClients().c_str());
+  dropClient(fd);
+  logRefusalBurst(tooManyWaitingConsoleClients().c_str());
+}
+
+void Console::countRefusal() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastCountedRefusal_ > kRefusalBurstGap) refusalsInBurst_ = 0;
+  lastCountedRefusal_ = now;
+  if (++refusalsInBurst_ < kRefusalsBeforePause) return;
+  refusalsInBurst_ = 0;
+  acceptPausedUntil_ = now + kAcceptPause;
 }
 
 void Console::logRefusalBurst(const char* line) {
   const auto now = std::chrono::steady_clock::now();
-  const bool newBurst = lastRefusal_ == std::chrono::steady_clock::time_point{} ||
-                        now - lastRefusal_ > kRefusalBurstGap || lastRefusalLine_ != line;
-  lastRefusal_ = now;
-  if (!newBurst) return;
-  lastRefusalLine_ = line;
-  gx::log("%s", line);
+  auto [last, first] = refusalBursts_.try_emplace(line, now);
+  const bool newBurst = first || now - last->second > kRefusalBurstGap;
+  last->second = now;
+  if (newBurst) gx::log("%s", line);
 }
 
 void Console::dropClient(int fd) {
   for (auto it = clientSockets_.begin(); it != clientSockets_.end(); ++it) {
     if (*it == fd) {
       clientSockets_.erase(it);
-      authorisedClients_.erase(fd);
+      // Ended before it was authorised: displaced, refused, late, or gone by itself.
+      if (authorisedClients_.erase(fd) == 0) countRefusal();
       pendingAuth_.erase(fd);
       inputs_.erase(fd);
       clientTable_->close(fd);

@@ -90,9 +90,16 @@ class Console : public Ref {
   static constexpr size_t kMaxAuthLine = kMaxTokenLength + 16;
 
   // Clients held at once: authorised ones, and ones still to send their auth
-  // line. A connection past either is closed at once, one log line a burst.
+  // line. An authorised one past the most is closed at once; a new connection
+  // when the waiting ones are full closes the one that has waited longest, so
+  // idle connections cannot keep the token out. One log line a burst.
   static constexpr size_t kMaxClients = 8;
   static constexpr size_t kMaxWaitingClients = 8;
+  // This many connections ended unserved in a burst (displaced, refused, late
+  // with their token, or gone before sending it) and accepting rests, as when
+  // no descriptor is to be had: a flood costs the server thread a few accepts a
+  // rest, not its rate.
+  static constexpr int kRefusalsBeforePause = 4;
   // Once authorised, each command line must arrive whole within this time from
   // its first byte (an upload within this time of its last bytes), or the client
   // is dropped; a line is read as at most this many bytes, the rest as the next.
@@ -135,10 +142,14 @@ class Console : public Ref {
 
   void serverLoop();
   void acceptClients();
-  // Closes a connection the console has no room for.
-  void refuseClient(int fd);
+  // Makes room for a new connection: the one that has waited longest for its
+  // token goes, reset.
+  void evictOldestWaiting();
+  // Counts a connection ended before it was authorised; a burst of them rests
+  // accepting.
+  void countRefusal();
   // Logs the line once for a burst of refusals of its kind (they come closer
-  // together than a second).
+  // together than a second), whatever other kinds come between.
   void logRefusalBurst(const char* line);
   bool parseCommand(int fd);
   bool readClientInput(int fd);
@@ -195,8 +206,10 @@ class Console : public Ref {
   std::map<int, PendingAuth> pendingAuth_;  // server thread only
   std::map<int, ClientInput> inputs_;       // server thread only, authorised clients
   std::set<int> closingClients_;      // asked to leave by "exit"; closed after the line
-  std::chrono::steady_clock::time_point lastRefusal_{};        // server thread only
-  std::string lastRefusalLine_;                                 // server thread only
+  // Each kind of refusal line and when it last came.
+  std::map<std::string, std::chrono::steady_clock::time_point> refusalBursts_;  // server thread only
+  std::chrono::steady_clock::time_point lastCountedRefusal_{};  // server thread only
+  int refusalsInBurst_ = 0;                                     // server thread only
   std::chrono::steady_clock::time_point acceptPausedUntil_{};  // server thread only
   std::thread serverThread_;
   std::atomic<bool> running_{false};

@@ -13,6 +13,7 @@
 #include "base/EventDispatcher.h"
 #include "base/EventListenerCustom.h"
 #include "network/WebSocketInbox.h"
+#include "network/WebSocketReceiveTotal.h"
 #include "network/WebSocketShared.h"
 #include "platform/FileUtils.h"
 
@@ -49,6 +50,9 @@ WebSocket::~WebSocket() {
     auto& live = wsLiveSockets();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
     if (g_wsHelper) g_wsHelper->dropMessagesOf(this);
+    // The network thread no longer calls this socket: what it counted goes.
+    dropGathered();
+    forgetTotalStop();
     if (wsi_) {
       // The network thread writes these under the global mutex too.
       WsOrphan orphan;
@@ -117,6 +121,12 @@ int64_t WebSocket::getMaxTotalQueuedSendBytes() {
 }
 
 int64_t WebSocket::getTotalQueuedSendBytes() { return wsTotalQueuedSendBytes().load(); }
+
+void WebSocket::setMaxTotalReceivedBytes(int64_t bytes) { WsReceiveTotal::setLimit(bytes); }
+
+int64_t WebSocket::getMaxTotalReceivedBytes() { return WsReceiveTotal::limit(); }
+
+int64_t WebSocket::getTotalReceivedBytes() { return WsReceiveTotal::total(); }
 
 bool WebSocket::init(Delegate& delegate, const std::string& url, const std::vector<std::string>* protocols,
                      const std::string& caFilePath) {

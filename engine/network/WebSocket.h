@@ -84,6 +84,18 @@ class WebSocket {
   // Bytes of all sockets' sent messages not yet written or dropped.
   static int64_t getTotalQueuedSendBytes();
 
+  // Bytes received by all sockets and not yet delivered (messages being
+  // gathered and whole ones waiting for the engine thread) are bounded together
+  // too. A socket whose read takes them past this stops reading until the engine
+  // thread has taken half of them, or all that waited; a message being gathered
+  // that would take the gathered bytes of all sockets past it fails its
+  // connection (error, close 1009, close). Each with one log line. Engine
+  // thread; 0 or less: the default.
+  static constexpr int64_t kDefaultMaxTotalReceivedBytes = int64_t{128} << 20;
+  static void setMaxTotalReceivedBytes(int64_t bytes);
+  static int64_t getMaxTotalReceivedBytes();
+  static int64_t getTotalReceivedBytes();
+
   // A text message that is not UTF-8 fails the connection with status 1007
   // unless this is set, for servers known to send such text. Before init.
   void setAcceptInvalidUtf8(bool accept) { acceptInvalidUtf8_.store(accept); }
@@ -144,8 +156,14 @@ class WebSocket {
   void deliverMessage(bool binary);
   void deliverSmallMessage(const char* bytes, size_t length, bool binary);
   // Network thread: reading stopped for pending messages starts again once the
-  // engine thread took enough of them.
+  // engine thread took enough of them, of this socket and of all together.
   void resumeReadingIfAllowed();
+  // Network thread, after a read: past the total of all sockets, this one stops.
+  void stopReadingIfPastTotal();
+  // Network thread (or the destructor): the message being gathered is dropped,
+  // and a stop for the total is no longer counted.
+  void dropGathered();
+  void forgetTotalStop();
   // Network thread: the close frame goes out with the writable callback that
   // returns -1; the connection ends kCloseWaitMs later at the latest.
   void beginClosingHandshake();
@@ -180,6 +198,8 @@ class WebSocket {
   bool messageStarted_ = false;
   bool messageIsText_ = false;
   size_t utf8CheckedBytes_ = 0;
+  int64_t gatheredCharge_ = 0;    // network thread: bytes of it counted in the total
+  bool stoppedForTotal_ = false;  // network thread
   bool failing_ = false;         // network thread: the connection is being failed
   bool closeHandshakeBegun_ = false;  // network thread
   bool closeTimerArmed_ = false;      // network thread: the close wait has begun

@@ -148,6 +148,9 @@ int WebSocket::onLibraryEvent(struct lws* wsi, int reason, void* in, size_t len)
     case LWS_CALLBACK_WSI_DESTROY:
       WsFrameWatch::forget(wsi);
       if (wsi_ == wsi) wsi_ = nullptr;
+      // A message the connection never ended, and its stop, count no more.
+      dropGathered();
+      forgetTotalStop();
       // The library gave up on a handshake (its time-out) without a connection
       // error of its own: the caller still hears of the failure first.
       if (!established_ && closeState_.load() == 0) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "network/WebSocketDeliveries.h"
+#include "network/WebSocketReceiveTotal.h"
 #include "network/WebSocketShared.h"
 
 namespace gx {
@@ -11,6 +12,11 @@ namespace network {
 
 WsInbox::WsInbox(WebSocket* socket, std::shared_ptr<std::atomic<bool>> destroyed)
     : socket_(socket), destroyed_(std::move(destroyed)) {}
+
+WsInbox::~WsInbox() {
+  // Neither thread holds the inbox any more: what it still counts goes.
+  if (WsReceiveTotal::releaseWaiting(bytes_ + gatheredBytes_)) wsWakeNetworkThread();
+}
 
 void WsInbox::setDelegate(WebSocket::Delegate* delegate) {
   std::lock_guard<std::mutex> lock(mutex_);
@@ -53,6 +59,7 @@ bool WsInbox::addSmallMessage(const char* bytes, size_t length, bool binary) {
 bool WsInbox::gatheredMessage(const Entry& entry) {
   ++gatheredMessages_;
   gatheredBytes_ += entry.charge();
+  WsReceiveTotal::addWaiting(entry.charge());
   // What waits in all: what the engine's side held when last seen (it only
   // shrinks) and what was gathered since.
   const bool full = waitingMessagesSeen_ + gatheredMessages_ >= maxMessages_ ||
@@ -121,9 +128,10 @@ void WsInbox::count(const Batch& batch, size_t from, size_t to, Taken* taken) {
 bool WsInbox::takeLocked(const Taken& taken) {
   messages_ -= taken.messages;
   bytes_ -= taken.bytes;
+  const bool totalAllows = WsReceiveTotal::releaseWaiting(taken.bytes);
   // Half the limits, so a paused socket reads in long runs rather than one
   // message at a time.
-  if (!paused_ || resumeWanted_ || messages_ > maxMessages_ / 2 || bytes_ > maxBytes_ / 2) return false;
+  if (!paused_ || resumeWanted_ || messages_ > maxMessages_ / 2 || bytes_ > maxBytes_ / 2) return totalAllows;
   resumeWanted_ = true;
   return true;
 }

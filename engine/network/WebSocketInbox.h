@@ -38,6 +38,7 @@ class WsInbox : public std::enable_shared_from_this<WsInbox> {
   static constexpr size_t kSmallMessageBytes = 4096;
 
   WsInbox(WebSocket* socket, std::shared_ptr<std::atomic<bool>> destroyed);
+  ~WsInbox();
 
   // Engine thread, before the first connect.
   void setDelegate(WebSocket::Delegate* delegate);
@@ -103,8 +104,8 @@ class WsInbox : public std::enable_shared_from_this<WsInbox> {
   };
   // Adds the batch's entries from `from` to `to`.
   static void count(const Batch& batch, size_t from, size_t to, Taken* taken);
-  // Takes them off the counts (under the lock). True when the network thread
-  // must be woken to read again.
+  // Takes them off the counts (under the lock), this socket's and those of all
+  // sockets together. True when the network thread must be woken to read again.
   bool takeLocked(const Taken& taken);
 
   WebSocket* const socket_;

@@ -4,6 +4,7 @@
 #include <libwebsockets.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -11,7 +12,9 @@
 #include <utility>
 
 #include "base/ConvertUTF.h"
+#include "base/Log.h"
 #include "network/WebSocketInbox.h"
+#include "network/WebSocketReceiveTotal.h"
 #include "network/WebSocketShared.h"
 
 namespace gx {
@@ -47,6 +50,21 @@ bool wsReceiveIsSendableCloseCode(int code) {
   return (code >= 1000 && code <= 1003) || (code >= 1007 && code <= 1014) || (code >= 3000 && code <= 4999);
 }
 
+// The reason a socket stops reading for the total of all sockets, beside the
+// one for its own pending messages (the library's user bit).
+constexpr int kWsTotalFlowReason = 1 << 1;
+
+// Sockets stopping for the total come in waves while the engine thread is
+// behind: one log line a wave, and at most one a second.
+bool wsTotalStopLogDue() {
+  static std::atomic<int64_t> lastLogged{0};
+  const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          std::chrono::steady_clock::now().time_since_epoch())
+                          .count();
+  int64_t last = lastLogged.load();
+  return (last == 0 || now - last >= 1000) && lastLogged.compare_exchange_strong(last, now);
+}
+
 }  // namespace
 
 int WebSocket::onClientReceive(void* in, size_t len) {
@@ -70,6 +88,7 @@ int WebSocket::onClientReceive(void* in, size_t len) {
         return 0;
       }
       deliverSmallMessage(len > 0 ? bytes : "", len, !messageIsText_);
+      stopReadingIfPastTotal();
       return 0;
     }
     messageStarted_ = true;
@@ -82,6 +101,14 @@ int WebSocket::onClientReceive(void* in, size_t len) {
     return 0;
   }
   if (in && len > 0) {
+    if (!WsReceiveTotal::gather(static_cast<int64_t>(len))) {
+      gx::log("WebSocket: a message being received would take the bytes all sockets are receiving past their total "
+              "of %lld: its connection is closed (1009)",
+              static_cast<long long>(WsReceiveTotal::limit()));
+      failConnection(LWS_CLOSE_STATUS_MESSAGE_TOO_LARGE, "message too large");
+      return 0;
+    }
+    gatheredCharge_ += static_cast<int64_t>(len);
     try {
       // Room for the rest of the frame the peer announced (within the cap) and
       // the zero after text, so a one-frame message is held in exactly its bytes.
@@ -111,9 +138,11 @@ int WebSocket::onClientReceive(void* in, size_t len) {
     }
     utf8CheckedBytes_ = checked;
   }
-  if (!messageEnds) return 0;
-  messageStarted_ = false;
-  deliverMessage(!messageIsText_);
+  if (messageEnds) {
+    messageStarted_ = false;
+    deliverMessage(!messageIsText_);
+  }
+  stopReadingIfPastTotal();
   return 0;
 }
 
@@ -127,6 +156,9 @@ void WebSocket::deliverMessage(bool binary) {
   // once it has taken half of what waits. The network thread never waits. The
   // receive buffer is left empty, keeping its room when the message was small.
   if (inbox_->addMessage(receiveBuffer_, binary) && wsi_) lws_rx_flow_control(wsi_, 0);
+  // Its bytes are counted as waiting now.
+  WsReceiveTotal::releaseGathered(gatheredCharge_);
+  gatheredCharge_ = 0;
   wsNoteGathered();
 }
 
@@ -135,6 +167,39 @@ void WebSocket::resumeReadingIfAllowed() {
     lws_rx_flow_control(wsi_, LWS_RXFLOW_REASON_APPLIES_ENABLE | LWS_RXFLOW_REASON_USER_BOOL |
                                   LWS_RXFLOW_REASON_FLAG_PROCESS_NOW);
   }
+  if (stoppedForTotal_ && WsReceiveTotal::mayRead()) {
+    forgetTotalStop();
+    if (wsi_) {
+      lws_rx_flow_control(wsi_, LWS_RXFLOW_REASON_APPLIES_ENABLE | kWsTotalFlowReason |
+                                    LWS_RXFLOW_REASON_FLAG_PROCESS_NOW);
+    }
+  }
+}
+
+void WebSocket::stopReadingIfPastTotal() {
+  if (stoppedForTotal_ || !wsi_ || failing_ || !WsReceiveTotal::mustStop()) return;
+  // Counted before reading stops: a release on the engine thread from now on
+  // wakes the network thread, whose next pass sees an earlier one.
+  stoppedForTotal_ = true;
+  const bool first = WsReceiveTotal::countStop();
+  lws_rx_flow_control(wsi_, LWS_RXFLOW_REASON_APPLIES_DISABLE | kWsTotalFlowReason);
+  if (first && wsTotalStopLogDue()) {
+    gx::log("WebSocket: %lld bytes received by all sockets wait to be delivered, past their total of %lld: "
+            "sockets stop reading until the game has taken them",
+            static_cast<long long>(WsReceiveTotal::total()), static_cast<long long>(WsReceiveTotal::limit()));
+  }
+}
+
+void WebSocket::dropGathered() {
+  receiveBuffer_ = std::vector<char>();
+  WsReceiveTotal::releaseGathered(gatheredCharge_);
+  gatheredCharge_ = 0;
+}
+
+void WebSocket::forgetTotalStop() {
+  if (!stoppedForTotal_) return;
+  stoppedForTotal_ = false;
+  WsReceiveTotal::endStop();
 }
 
 int WebSocket::onPeerClose(const void* in, size_t len) {
@@ -167,7 +232,7 @@ void WebSocket::failConnection(int status, const char* reason) {
   if (failing_) return;
   failing_ = true;
   messageStarted_ = false;
-  receiveBuffer_ = std::vector<char>();
+  dropGathered();
   {
     std::lock_guard<std::mutex> lock(readyStateMutex_);
     if (readyState_ != State::CLOSED) readyState_ = State::CLOSING;

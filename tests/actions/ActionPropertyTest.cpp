@@ -11,6 +11,7 @@
 #include "actions/ActionEase.h"
 #include "actions/ActionInstant.h"
 #include "actions/ActionProperty.h"
+#include "actions/CameraActions.h"
 #include "actions/PointArray.h"
 #include "actions/SplineActions.h"
 #include "ActionTestSupport.h"
@@ -40,6 +41,86 @@ TEST_F(ActionPropertyTest, StackedMovesCarryAScriptMove) {
   up->update(1);
   EXPECT_FLOAT_EQ(node->getPosition().x, 111);
   EXPECT_FLOAT_EQ(node->getPosition().y, 102);
+}
+
+// A node whose position is read through an override, as a motion streak's is.
+class OverriddenPositionNode : public Node {
+ public:
+  static Node* create() {
+    auto* node = new OverriddenPositionNode();
+    node->init();
+    node->autorelease();
+    return node;
+  }
+  Vec3 getPosition3D() const override { return Node::getPosition3D(); }
+};
+
+// The step a manager drives (not update): its first step discards its dt;
+// moves stacked on one node, a script's move between steps, a start that a
+// drift takes near the float range, a position that is no number for a while,
+// and a node read through an override all come out as the plain sum would.
+TEST_F(ActionPropertyTest, StepsCarryOtherMovesAlongAndKeepEveryPositionANumber) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    const char* name;
+    Node* (*make)();
+    Vec3 start, first, second;  // the two moves' deltas
+    // Between the second and the third step: a script's move to here (NaN: none).
+    Vec3 scriptTo;
+    Vec3 end;  // after both moves ran out
+  } cases[] = {
+      {"stacked moves", [] { return Node::create(); }, Vec3(1, 2, 3), Vec3(100, 0, 0), Vec3(0, 100, -6),
+       Vec3(nan, 0, 0), Vec3(101, 102, -3)},
+      {"a script's move carried along", [] { return Node::create(); }, Vec3(1, 2, 0), Vec3(100, 0, 0),
+       Vec3(0, 100, 0), Vec3(61, 52, 7), Vec3(111, 102, 7)},
+      {"read through an override", [] { return OverriddenPositionNode::create(); }, Vec3(-0.0f, 2, 0),
+       Vec3(100, 0, 0), Vec3(0, 100, 0), Vec3(61, 52, 7), Vec3(111, 102, 7)},
+      // The start moves to 3e38: with the delta the move passes the float range,
+      // where x keeps the node's own value.
+      {"a drift near the float range", [] { return Node::create(); }, Vec3(0, 0, 0), Vec3(1e38f, 0, 0),
+       Vec3(0, 10, 0), Vec3(3e38f, 5, 0), Vec3(3e38f, 10, 0)},
+      // No number for a while: once the script puts the node back, it keeps
+      // that position, and nothing is left that is no number.
+      {"a position that is no number for a while", [] { return Node::create(); }, Vec3(0, 0, 0),
+       Vec3(10, 0, 0), Vec3(0, 10, 0), Vec3(nan, nan, nan), Vec3(nan, nan, nan)},
+  };
+  auto finite = [](const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Node* target = c.make();
+    target->setPosition3D(c.start);
+    MoveBy* first = MoveBy::create(1, c.first);
+    MoveBy* second = MoveBy::create(1, c.second);
+    first->startWithTarget(target);
+    second->startWithTarget(target);
+    first->step(0.5f);  // the first steps discard their dt
+    second->step(0.5f);
+    EXPECT_EQ(target->getPosition3D(), c.start);
+    first->step(0.5f);
+    second->step(0.5f);
+    if (!std::isnan(c.scriptTo.x) || std::isnan(c.end.x)) {
+      target->setPosition3D(c.scriptTo);
+      if (std::isnan(c.end.x)) {
+        first->step(0.25f);
+        second->step(0.25f);
+        target->setPosition3D(Vec3(5, 5, 5));
+      }
+    }
+    for (int i = 0; i < 4 && !(first->isDone() && second->isDone()); ++i) {
+      first->step(0.5f);
+      second->step(0.5f);
+      if (std::isnan(c.end.x)) {
+        EXPECT_TRUE(finite(target->getPosition3D())) << i;
+      }
+    }
+    EXPECT_TRUE(first->isDone() && second->isDone());
+    if (!std::isnan(c.end.x)) {
+      const Vec3 end = target->getPosition3D();
+      EXPECT_FLOAT_EQ(end.x, c.end.x);
+      EXPECT_FLOAT_EQ(end.y, c.end.y);
+      EXPECT_FLOAT_EQ(end.z, c.end.z);
+    }
+  }
 }
 
 TEST_F(ActionPropertyTest, RotateToTakesTheShortWayRound) {
@@ -204,6 +285,12 @@ TEST_F(ActionPropertyTest, NoActionLeavesATransformThatIsNoNumber) {
       {"Place NaN", [nan] { return Sequence::create(Place::create(Vec2(nan, 1)), DelayTime::create(0.1f), nullptr); },
        nan},
       {"CatmullRomBy through an infinite point", [spline] { return CatmullRomBy::create(0.5f, spline()); }, nan},
+      {"OrbitCamera an infinite radius", [inf] { return OrbitCamera::create(0.5f, inf, 0, 45, 0, 0, 90); }, nan},
+      {"OrbitCamera a NaN radius delta", [nan] { return OrbitCamera::create(0.5f, 1, nan, 45, 0, 0, 90); }, nan},
+      {"OrbitCamera infinite angles and a NaN turn",
+       [inf, nan] { return OrbitCamera::create(0.5f, 1, 0, inf, 0, -inf, nan); }, nan},
+      {"OrbitCamera a radius past the float range",
+       [] { return OrbitCamera::create(0.5f, 3e38f, 3e38f, 45, 0, 0, 90); }, nan},
   };
   auto finite = [](const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
   for (const Case& c : cases) {
@@ -226,6 +313,7 @@ TEST_F(ActionPropertyTest, NoActionLeavesATransformThatIsNoNumber) {
       ASSERT_TRUE(finite(Vec3(parent->getScaleX(), parent->getScaleY(), parent->getScaleZ())));
       const Vec2 world = child->convertToWorldSpace(Vec2::ZERO);
       ASSERT_TRUE(finite(Vec3(world.x, world.y, 0)));
+      for (float element : parent->getNodeToParentTransform().m) ASSERT_TRUE(std::isfinite(element));
     }
     EXPECT_TRUE(action->isDone());
     if (!std::isnan(c.endScale)) {

@@ -101,6 +101,21 @@ TEST_F(CameraActionTest, NotANumberStartsFromTheCurrentEye) {
   EXPECT_NEAR(orbit->getEye().z / kUnit, 5, 1e-4);
 }
 
+// An eye, centre or up that is no number leaves the node's transform as the
+// last finite one made it.
+TEST_F(CameraActionTest, SettersThatAreNoNumberLeaveTheTransformAsItWas) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  ActionCamera* action = camera();
+  action->startWithTarget(node);
+  action->setEye(10, 20, 30);
+  const Mat4 looked = node->getNodeToParentTransform();
+  action->setEye(nan, 20, 30);
+  action->setCenter(Vec3(0, inf, 0));
+  action->setUp(Vec3(nan, nan, nan));
+  expectMatrixNear(node->getNodeToParentTransform(), looked);
+}
+
 TEST_F(CameraActionTest, ClonesStartFromTheDefaultEye) {
   ActionCamera* bare = camera();
   bare->setEye(1, 2, 3);  // no target yet: nothing to transform

@@ -19,6 +19,7 @@
 #include <iterator>
 #include <set>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -29,7 +30,9 @@
 #include "platform/FileUtils.h"
 #include "platform/StoredFile.h"
 #include "renderer/GLStateCache.h"
+#include "support/DescriptorFlood.h"
 #include "support/SceneDoubles.h"
+#include "support/SocketDescriptors.h"
 #include "support/TempDir.h"
 #include "support/TestGLView.h"
 
@@ -212,16 +215,13 @@ size_t consoleSockets(int port) {
   return count;
 }
 
-// A limit on descriptor numbers under which `spare` more can be had, or none
-// at all for 0 (the limit bounds the numbers, not the count).
+// A limit on descriptor numbers under which `spare` more can be had past the
+// highest open now (the limit bounds the numbers, not the count).
 rlim_t descriptorLimitWith(size_t spare) {
   int highest = 0;
   for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
     highest = std::max(highest, std::stoi(entry.path().filename().string()));
-  if (spare > 0) return rlim_t(highest) + 1 + spare;
-  const int lowestFree = open("/dev/null", O_RDONLY | O_CLOEXEC);
-  close(lowestFree);
-  return rlim_t(lowestFree);
+  return rlim_t(highest) + 1 + spare;
 }
 
 // The CPU time the console's thread has taken, in seconds.
@@ -238,10 +238,10 @@ double consoleCpuSeconds() {
   return -1;
 }
 
-// Another process that connects to the port about a thousand times a second,
-// holding its last 400 connections and never sending a byte, until the
-// descriptor returned is closed.
-int startConnectionFlood(int port, pid_t* pid) {
+// Another process that runs `peer` with the console's loopback address and a
+// descriptor that reads end-of-file once the descriptor returned is closed.
+template <class Peer>
+int startPeerProcess(int port, pid_t* pid, Peer peer) {
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) return -1;
   *pid = fork();
@@ -256,65 +256,121 @@ int startConnectionFlood(int port, pid_t* pid) {
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    int held[400];
-    std::fill(std::begin(held), std::end(held), -1);
-    for (size_t next = 0;; next = (next + 1) % 400) {
-      char c;
-      if (read(ends[0], &c, 1) == 0) _exit(0);
-      if (held[next] >= 0) close(held[next]);
-      held[next] = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-      connect(held[next], reinterpret_cast<sockaddr*>(&address), sizeof address);
-      usleep(1000);
-    }
+    peer(address, ends[0]);
+    _exit(0);
   }
   close(ends[0]);
   return ends[1];
 }
 
+// Connects to the port about a thousand times a second, holding its last 3,000
+// connections (longer than a case lasts) and never sending a byte.
+int startConnectionFlood(int port, pid_t* pid) {
+  return startPeerProcess(port, pid, [](const sockaddr_in& address, int stop) {
+    static int held[3000];
+    std::fill(std::begin(held), std::end(held), -1);
+    for (size_t next = 0;; next = (next + 1) % std::size(held)) {
+      char c;
+      if (read(stop, &c, 1) == 0) return;
+      if (held[next] >= 0) close(held[next]);
+      held[next] = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+      connect(held[next], reinterpret_cast<const sockaddr*>(&address), sizeof address);
+      usleep(1000);
+    }
+  });
+}
+
+// Holds `count` (at most 16) connections that never send a byte, each made
+// again as soon as the console closes it. The child allocates nothing: the
+// parent's threads may have held the allocator when it forked.
+int startIdleHolders(int port, size_t count, pid_t* pid) {
+  count = std::min<size_t>(count, 16);
+  return startPeerProcess(port, pid, [count](const sockaddr_in& address, int stop) {
+    auto connectOne = [&address] {
+      const int fd = socket(AF_INET, SOCK_STREAM, 0);
+      connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+      return fd;
+    };
+    pollfd fds[17];
+    fds[0] = pollfd{stop, POLLIN, 0};
+    for (size_t i = 1; i <= count; ++i) fds[i] = pollfd{connectOne(), POLLIN, 0};
+    for (;;) {
+      if (poll(fds, count + 1, 100) < 0 && errno != EINTR) return;
+      if (fds[0].revents) return;
+      for (size_t i = 1; i <= count; ++i) {
+        if (!fds[i].revents) continue;
+        char buffer[256];
+        const ssize_t got = recv(fds[i].fd, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (got > 0 || (got < 0 && (errno == EAGAIN || errno == EINTR))) continue;
+        close(fds[i].fd);
+        fds[i].fd = connectOne();
+      }
+    }
+  });
+}
+
 // A flood of connections that never authorise, from another process, while
 // this one has few descriptors to spare: the console holds no more than its
-// clients and those waiting, closing the rest at once with one log line for
-// the burst, so the files the program reads stay readable; and with no
-// descriptor left at all it rests rather than spins.
+// clients and those waiting, closing the one that waited longest for each new
+// one with one log line for the burst and resting from accepting after a few,
+// so the files the program reads stay readable and the flood costs little; and
+// with no descriptor left at all it rests rather than spins.
 TEST_F(ConsoleTest, AFloodOfConnectionsLeavesDescriptorsAndTakesLittleCpu) {
   gx::test::TempDir folder;
   const std::string store = folder.path() + "user-defaults.xml", keychain = folder.path() + "keychain";
   ASSERT_TRUE(writeStoredFile(store, "<plist/>", 0600));
   ASSERT_TRUE(writeStoredFile(keychain, "{}", 0600));
   const size_t most = 1 + Console::kMaxClients + Console::kMaxWaitingClients;
+  const std::string displaced =
+      "Console: more than " + std::to_string(Console::kMaxWaitingClients) + " connections waiting to authorise";
+  enum class Limit { kSpare, kNoneLeft, kBelowOpen };
   const struct {
     const char* name;
+    Limit limit;
     size_t spare;
-    std::string line;
+    std::string line;  // empty: none on the standard output
   } cases[] = {
-      {"room for the console's clients", most + 16,
-       "Console: too many clients (" + std::to_string(Console::kMaxClients) + ", and " +
-           std::to_string(Console::kMaxWaitingClients) + " waiting to authorise)"},
-      {"no descriptor left", 0, "Console: cannot take connections now"},
+      {"room for the console's clients", Limit::kSpare, most + 16, displaced},
+      {"no descriptor left", Limit::kNoneLeft, 0, "Console: cannot take connections now"},
+      // Each connection taken frees the descriptor of the one it displaces (a
+      // burst of its own: the case before lasts longer than a burst's gap).
+      {"one descriptor past those waiting", Limit::kSpare, 1 + Console::kMaxWaitingClients, displaced},
+      // Fewer than the console polls: its wait fails for as long as that lasts.
+      {"a limit below the descriptors open", Limit::kBelowOpen, 0, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     // The clients of a flood before are gone (their descriptors free no number later).
     for (int i = 0; i < 200 && consoleSockets(port_) > 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ASSERT_EQ(consoleSockets(port_), 1u);
+    const size_t otherSockets = gx::test::socketDescriptors() - 1;  // all but the listening one
     ::testing::internal::CaptureStdout();
     pid_t flooder = -1;
     const int stopFlood = startConnectionFlood(port_, &flooder);
     ASSERT_GE(stopFlood, 0);
+    // Under way before the clock starts (a fork of a large process takes a while).
+    for (int i = 0; i < 500 && consoleSockets(port_) < 4; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     const double cpuBefore = consoleCpuSeconds();
     ASSERT_GE(cpuBefore, 0);
     rlimit saved{};
     getrlimit(RLIMIT_NOFILE, &saved);
     rlimit low = saved;
-    low.rlim_cur = descriptorLimitWith(c.spare);
+    low.rlim_cur = c.limit == Limit::kBelowOpen ? 3 : descriptorLimitWith(c.spare);
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    // Every number under the limit taken: what the console frees, it takes again.
+    std::optional<gx::test::DescriptorFlood> noneLeft;
+    if (c.limit == Limit::kNoneLeft) {
+      noneLeft.emplace();
+      ASSERT_TRUE(noneLeft->full());
+    } else {
+      ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    }
     size_t held = 0, reads = 0, readsOk = 0;
     while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(1500)) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      if (c.spare == 0) continue;  // nothing may be opened here
-      const size_t now = consoleSockets(port_);
-      held = std::max(held, now > 0 ? now : most + 1);  // not even the listing could be opened
+      if (c.spare <= most) continue;  // the console may take all there is: nothing is opened here
+      const size_t now = gx::test::socketDescriptors();
+      held = std::max(held, now > otherSockets ? now - otherSockets : most + 1);  // not even the listing could be opened
       for (const auto& [path, kind] : {std::pair{store, StoredFileKind::kUserStore},
                                        std::pair{keychain, StoredFileKind::kSdkKeychain}}) {
         std::string bytes;
@@ -322,6 +378,7 @@ TEST_F(ConsoleTest, AFloodOfConnectionsLeavesDescriptorsAndTakesLittleCpu) {
         readsOk += readStoredFile(path, kind, &bytes).ok();
       }
     }
+    if (noneLeft) noneLeft->free();
     setrlimit(RLIMIT_NOFILE, &saved);
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -330,9 +387,11 @@ TEST_F(ConsoleTest, AFloodOfConnectionsLeavesDescriptorsAndTakesLittleCpu) {
     waitpid(flooder, nullptr, 0);
     const std::string log = ::testing::internal::GetCapturedStdout();
     EXPECT_LT(cpu, wall / 4) << "the console's thread took " << cpu << " s of " << wall << " s";
-    EXPECT_NE(log.find(c.line), std::string::npos) << log;
-    EXPECT_EQ(log.find(c.line), log.rfind(c.line)) << "one line for the burst: " << log;
-    if (c.spare == 0) continue;
+    if (!c.line.empty()) {
+      EXPECT_NE(log.find(c.line), std::string::npos) << log;
+      EXPECT_EQ(log.find(c.line), log.rfind(c.line)) << "one line for the burst: " << log;
+    }
+    if (c.spare <= most) continue;
     EXPECT_LE(held, most);
     EXPECT_GE(held, 1 + Console::kMaxWaitingClients) << "the flood reached the console";
     EXPECT_EQ(readsOk, reads);
@@ -345,6 +404,43 @@ TEST_F(ConsoleTest, AFloodOfConnectionsLeavesDescriptorsAndTakesLittleCpu) {
     if (!served) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   EXPECT_TRUE(served);
+}
+
+// Connections that never send a byte, made again as soon as they are closed,
+// fill the room of those waiting to authorise; the owner of the token still
+// gets in every time, whether it sends the token with its connection or a
+// moment after the greeting (displacing a holder, whose return displaces the
+// next, until the burst rests accepting).
+TEST_F(ConsoleTest, TheOwnerGetsInPastIdleConnectionsThatReconnectAtOnce) {
+  ::testing::internal::CaptureStdout();
+  pid_t holders = -1;
+  const int stopHolders = startIdleHolders(port_, Console::kMaxWaitingClients, &holders);
+  ASSERT_GE(stopHolders, 0);
+  for (int i = 0; i < 200 && consoleSockets(port_) < 1 + Console::kMaxWaitingClients; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(consoleSockets(port_), 1 + Console::kMaxWaitingClients) << "the holders fill the room";
+  const std::string auth = "auth " + Console::getAuthToken() + "\n";
+  int servedAtOnce = 0, servedAfterGreeting = 0;
+  constexpr int kTries = 10;
+  for (int i = 0; i < kTries; ++i) {
+    Client eager(port_);
+    eager.send(auth + "version\n");
+    servedAtOnce += eager.readUntil("gx-3.16\n> ") == "> > gx-3.16\n> ";
+    Client patient(port_);
+    if (patient.readUntil("> ") == "> ") {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      patient.send(auth + "version\n");
+      servedAfterGreeting += patient.readUntil("gx-3.16\n> ") == "> gx-3.16\n> ";
+    }
+  }
+  close(stopHolders);
+  waitpid(holders, nullptr, 0);
+  const std::string log = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(servedAtOnce, kTries);
+  EXPECT_EQ(servedAfterGreeting, kTries);
+  const std::string line = "Console: more than " + std::to_string(Console::kMaxWaitingClients) +
+                           " connections waiting to authorise";
+  EXPECT_NE(log.find(line), std::string::npos) << "the patient owner displaced a holder: " << log;
 }
 
 // A client that sends the token as its first line is served until the clients

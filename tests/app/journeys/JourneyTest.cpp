@@ -6,6 +6,9 @@
 // terminate and the program ends with status 0. JOURNEY_SHOTS=FOLDER keeps the
 // screens each journey looked at.
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +19,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "JourneyFixture.h"
 #include "support/BigPicture.h"
@@ -188,7 +192,19 @@ TEST_F(JourneyTest, MinimiseRestoreWarnOpenAUrlUseTheConsoleAndRestart) {
   std::ifstream(path) >> token;
   ASSERT_FALSE(token.empty()) << path;
   EXPECT_EQ(text.find(token), std::string::npos) << "the token is never logged";
+  // Connections that never send their token fill the room of those waiting:
+  // the owner still gets in.
+  std::vector<int> idle;
+  for (int i = 0; i < 8; ++i) {
+    idle.push_back(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(connect(idle.back(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  }
   EXPECT_NE(askConsoleVersion(port, token).find("gx-3.16\n> "), std::string::npos);
+  for (int fd : idle) close(fd);
 
   // (e) A restart: the same window shows the next run, and the old music is gone.
   tapButton(game, "Restart");

@@ -18,15 +18,6 @@ using Event = VideoPlayer::VideoEvent;
 
 const std::string kStalledMovie = std::string("https://movie") + StalledResolver::kDomain + "/clip.mkv";
 
-bool waitFor(const std::function<bool()>& done, double seconds = 20) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
-
 double secondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -39,7 +30,7 @@ class VideoEndTest : public VideoTest {
   }
   void TearDown() override {
     StalledResolver::release();
-    waitFor([] { return ui::MovieDecoder::leftRunning() == 0; });
+    waitUntil([] { return ui::MovieDecoder::leftRunning() == 0; });
     ui::MovieDecoder::setTimeout(10);
     VideoTest::TearDown();
   }
@@ -67,7 +58,7 @@ TEST_F(VideoEndTest, AMovieGoesWithinTheBoundWhileItsNameIsLookedUp) {
     VideoPlayer* p = nullptr;
     for (int i = 0; i < c.players; ++i) p = playing(kStalledMovie, false);
     frame();
-    ASSERT_TRUE(waitFor([&] { return StalledResolver::lookupsBegun() >= begun + c.players; }));
+    ASSERT_TRUE(waitUntil([&] { return StalledResolver::lookupsBegun() >= begun + c.players; }));
     const auto start = std::chrono::steady_clock::now();
     if (c.replaced) {
       p->setFileName(VideoClips::lossless());
@@ -87,7 +78,7 @@ TEST_F(VideoEndTest, AMovieGoesWithinTheBoundWhileItsNameIsLookedUp) {
     }
   }
   StalledResolver::release();
-  EXPECT_TRUE(waitFor([] { return ui::MovieDecoder::leftRunning() == 0; }));
+  EXPECT_TRUE(waitUntil([] { return ui::MovieDecoder::leftRunning() == 0; }));
   frame();
 }
 
@@ -106,7 +97,7 @@ struct ReleaseInExit {
   ~ReleaseInExit() {
     if (!s_releaseInExit) return;
     StalledResolver::release();
-    waitFor([] { return ui::MovieDecoder::leftRunning() == 0; }, 10);
+    VideoTest::waitUntil([] { return ui::MovieDecoder::leftRunning() == 0; }, 10);
   }
 } s_releaseInExitAtTheEnd;  // made before main: it goes after the statics made since
 
@@ -122,7 +113,7 @@ TEST(VideoEndExitTest, TheProcessExitsCleanlyWithALeftThread) {
           s_releaseInExit = releaseInExit;
           ui::MovieDecoder::setTimeout(60);
           auto decoder = stalledDecoder();
-          if (!waitFor([] { return StalledResolver::lookupsBegun() > 0; })) std::_Exit(3);
+          if (!VideoTest::waitUntil([] { return StalledResolver::lookupsBegun() > 0; })) std::_Exit(3);
           decoder.reset();
           if (ui::MovieDecoder::leftRunning() != 1) std::_Exit(4);
           std::exit(0);

@@ -1,20 +1,18 @@
 #pragma once
-// Opens a movie with libavformat on a reading thread of its own, which decodes
-// the best audio stream into 16-bit sound as it reads and hands the best video
-// stream's packets, read ahead, to a picture thread (MoviePictureDecoder) that
-// makes RGBA pictures; both go out through the bounded queues. Sound never
-// waits behind a picture: while it needs reading, the reader goes on past the
-// pictures' read-ahead. Nothing here blocks the main thread: a blocking open
-// or read gives up when the decoder is stopped or its time-out passes.
-#include <atomic>
-#include <condition_variable>
+// A movie decoded on a reading thread of its own (MovieReader), which fills the
+// bounded queues with pictures and sound. Nothing here blocks the main thread:
+// a blocking open or read gives up when the decoder is stopped or its time-out
+// passes, and the decoder's end waits for the thread only within a bound. A
+// thread still inside a call that checks nothing (a host name's lookup) is left
+// to end on its own: it holds only the reader and the queues it shares with
+// it, and what it makes after the end goes nowhere.
+#include <chrono>
 #include <cstdint>
-#include <mutex>
+#include <memory>
 #include <string>
 #include <thread>
 
-#include "ui/platform/MovieAddress.h"
-#include "ui/platform/MoviePictureDecoder.h"
+#include "ui/platform/MovieReader.h"
 
 namespace gx {
 namespace ui {
@@ -24,118 +22,63 @@ class VideoFrameQueue;
 
 class MovieDecoder {
  public:
-  // Larger pictures are refused.
-  static constexpr int kMaxSide = 8192;
+  static constexpr int kMaxSide = MovieReader::kMaxSide;
+  // The longest the end waits for the reading thread.
+  static constexpr std::chrono::milliseconds kMostEndWait{50};
 
-  struct Settings {
-    MovieAddress address;
-    std::string caFile;  // https: the authorities to trust; empty: the system's
-    bool wantSound = true;
-    // Pictures larger than this are scaled down until the drawn size is known (0: no cap).
-    int maxWidth = 0;
-    int maxHeight = 0;
-  };
-  struct Info {
-    int width = 0;
-    int height = 0;
-    double duration = 0;  // 0 when unknown
-    bool hasSound = false;
-    int rate = 0;
-    int channels = 0;
-  };
+  using Settings = MovieReader::Settings;
+  using Info = MovieReader::Info;
 
-  // Starts the thread. The queues must outlive the decoder.
-  MovieDecoder(Settings settings, VideoFrameQueue& pictures, SoundChunkQueue& sound);
-  // Stops the thread and waits for it.
+  // Starts the thread, which shares the queues.
+  MovieDecoder(Settings settings, std::shared_ptr<VideoFrameQueue> pictures, std::shared_ptr<SoundChunkQueue> sound);
+  // Stops the thread and waits for it, at most kMostEndWait; then leaves it.
   ~MovieDecoder();
   MovieDecoder(const MovieDecoder&) = delete;
   MovieDecoder& operator=(const MovieDecoder&) = delete;
 
   // Main thread. A seek restarts decoding at the key frame at or before `seconds`
   // and decodes forward to it; the caller has moved the queues to `generation`.
-  void seek(double seconds, uint64_t generation);
+  void seek(double seconds, uint64_t generation) { reader_->seek(seconds, generation); }
   // The size pictures are drawn at, in pixels: larger pictures are scaled down to it.
-  void setDrawnSize(int width, int height, bool keepAspect);
+  void setDrawnSize(int width, int height, bool keepAspect) { reader_->setDrawnSize(width, height, keepAspect); }
   // The playing time, and whether it moves on by itself (playing in real time):
   // pictures that cannot be shown by their time are not decoded or converted.
-  void setClock(double seconds, bool running) { targets_.setClock(seconds, running); }
+  void setClock(double seconds, bool running) { reader_->setClock(seconds, running); }
   // The sound has nowhere to go: stop decoding it.
-  void dropSound() { soundWanted_.store(false); }
+  void dropSound() { reader_->dropSound(); }
 
   // Any thread.
-  bool opened(Info* info) const;
-  bool failed(std::string* why) const;
+  bool opened(Info* info) const { return reader_->opened(info); }
+  bool failed(std::string* why) const { return reader_->failed(why); }
   // Decoding of the generation reached the end of the movie; `picturesEnd`, if
   // given, is where the last picture ends (shown or not; -infinity when unknown).
-  bool ended(uint64_t generation, double* picturesEnd = nullptr) const;
+  bool ended(uint64_t generation, double* picturesEnd = nullptr) const {
+    return reader_->ended(generation, picturesEnd);
+  }
   // Sound for the time may still come in the generation: the movie has sound
   // and reading has not gone well past the time (or the end) without bringing it.
-  bool soundMayCome(uint64_t generation, double seconds) const;
+  bool soundMayCome(uint64_t generation, double seconds) const { return reader_->soundMayCome(generation, seconds); }
   // What became of the pictures so far.
-  MoviePictureCounts pictureCounts() const { return tally_.counts(); }
+  MoviePictureCounts pictureCounts() const { return reader_->pictureCounts(); }
 
   // Decoder threads per stream (0: libavcodec's choice); for players made after the call.
-  static void setThreadCount(int count);
+  static void setThreadCount(int count) { MovieReader::setThreadCount(count); }
   // Seconds a blocking network open or read may take.
-  static void setTimeout(double seconds);
+  static void setTimeout(double seconds) { MovieReader::setTimeout(seconds); }
   // Each picture takes at least this long to decode, and to convert: a machine
   // that cannot keep up.
-  static void setPictureDelay(double seconds);
-  static void setConversionDelay(double seconds);
+  static void setPictureDelay(double seconds) { MoviePictureDecoder::setPictureDelay(seconds); }
+  static void setConversionDelay(double seconds) { MoviePictureDecoder::setConversionDelay(seconds); }
   // Off: pictures are decoded however late, and sound waits behind the
   // pictures' read-ahead (for measuring what dropping saves).
-  static void setDropping(bool on);
+  static void setDropping(bool on) { MoviePictureDecoder::setDropping(on); }
+  // Reading threads left by their decoders that have not ended yet.
+  static int leftRunning();
 
  private:
-  struct Work;
-  void run();
-  bool open(Work& work);
-  bool openPictures(Work& work, const void* stream);
-  void seekTo(Work& work, double seconds);
-  // One step of the reading loop; false when nothing could move on.
-  bool step(Work& work);
-  bool readPacket(Work& work);
-  // The sound's queue has room and reading has not gone well past the last sound read.
-  bool soundNeedsReading(const Work& work) const;
-  // The sound decoder's rest comes out and the picture thread is told the end.
-  void finishReading(Work& work);
-  void decodeSound(Work& work, const void* packet);
-  bool offerSound(Work& work);
-  void noteRead(Work& work, double seconds);
-  void fail(const std::string& why);
-  // Why opening or reading ended with `result`, as the log tells it.
-  std::string whyNotRead(const Work& work, int result);
-  void armDeadline(bool on);
-  static int interrupted(void* work);
-
-  Settings settings_;
-  VideoFrameQueue& pictures_;
-  SoundChunkQueue& sound_;
-  MoviePictureTargets targets_;
-  MoviePictureTally tally_;
-
-  std::atomic<bool> stop_{false};
-  std::atomic<bool> soundWanted_{true};
-  std::atomic<int64_t> deadline_{0};  // steady-clock nanoseconds; 0: none
-  std::atomic<bool> timedOut_{false};
-
-  mutable std::mutex mutex_;
-  std::condition_variable wake_;
-  bool seekPending_ = false;
-  double seekTarget_ = 0;
-  uint64_t seekGeneration_ = 0;
-  bool opened_ = false;
-  Info info_;
-  std::string failure_;
-  // Per generation: where reading got, and which parts reached the end.
-  uint64_t readGeneration_ = 0;
-  double readTo_ = 0;
-  bool hasSound_ = false;
-  bool soundEnded_ = false;
-  bool picturesEnded_ = false;
-  uint64_t picturesEndedGeneration_ = 0;
-  double picturesEnd_ = 0;
-
+  struct Ending;
+  std::shared_ptr<MovieReader> reader_;
+  std::shared_ptr<Ending> ending_;
   std::thread thread_;
 };
 

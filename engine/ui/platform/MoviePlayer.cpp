@@ -83,13 +83,13 @@ MoviePlayerController::~MoviePlayerController() {
     frameListener_->release();
     dispatcher_->release();
   }
-  // The decoder's thread ends before the queues it fills go.
+  // The reading ends first (the queues close): nothing comes while the rest goes.
   decoder_.reset();
 }
 
 void MoviePlayerController::start() {
-  pictures_ = std::make_unique<VideoFrameQueue>();
-  sound_ = std::make_unique<SoundChunkQueue>();
+  pictures_ = std::make_shared<VideoFrameQueue>();
+  sound_ = std::make_shared<SoundChunkQueue>();
   surface_ = std::make_unique<MovieSurface>(*pictures_);
   MovieDecoder::Settings settings;
   settings.address = sourceType_ == SourceType::Streaming ? MovieAddress::forNetwork(contentURL_)
@@ -106,7 +106,7 @@ void MoviePlayerController::start() {
     settings.maxWidth = static_cast<int>(glView->getFrameSize().width);
     settings.maxHeight = static_cast<int>(glView->getFrameSize().height);
   }
-  decoder_ = std::make_unique<MovieDecoder>(std::move(settings), *pictures_, *sound_);
+  decoder_ = std::make_unique<MovieDecoder>(std::move(settings), pictures_, sound_);
 }
 
 void MoviePlayerController::setState(PlaybackState state) {

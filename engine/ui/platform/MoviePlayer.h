@@ -148,9 +148,10 @@ class MoviePlayerController {
   EventListenerCustom* drawListener_ = nullptr;
   EventListenerCustom* frameListener_ = nullptr;
 
-  // The pipeline: decoder thread -> queues -> sound output and surface.
-  std::unique_ptr<VideoFrameQueue> pictures_;
-  std::unique_ptr<SoundChunkQueue> sound_;
+  // The pipeline: decoder thread -> queues -> sound output and surface. The
+  // decoder's thread shares the queues: it may end after the player.
+  std::shared_ptr<VideoFrameQueue> pictures_;
+  std::shared_ptr<SoundChunkQueue> sound_;
   std::unique_ptr<MovieDecoder> decoder_;
   std::unique_ptr<MovieSoundOutput> soundOutput_;
   std::unique_ptr<MovieSurface> surface_;

@@ -115,6 +115,18 @@ class VideoClips {
 };
 
 class VideoTest : public TextureTest {
+ public:
+  // Also for code outside a test's body (a child process, the exit).
+  template <class Done>
+  static bool waitUntil(Done done, double seconds = 10) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+
  protected:
   static constexpr int kWidth = 240;
   static constexpr int kHeight = 160;
@@ -206,15 +218,6 @@ class VideoTest : public TextureTest {
     const double next = m->getCurrentPlaybackTime() + (playing ? kStep : 0);
     waitUntil([&] { return m->isPictureReadyAt(next); });
     frame();
-  }
-  template <class Done>
-  static bool waitUntil(Done done, double seconds = 10) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
   }
 
   // The frame whose colour the pixel shows (origin bottom left); -1 for none.

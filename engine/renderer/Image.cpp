@@ -24,8 +24,6 @@ std::string imageNameForLog(const std::string& path) { return path.empty() ? "a 
 // Enough of a gzip stream to hold a picture's header, unwrapped before the rest.
 constexpr size_t kImageMeasureHead = 64 * 1024;
 
-uint64_t imageWholeMiB(uint64_t bytes) { return (bytes + (uint64_t{1} << 20) - 1) >> 20; }
-
 }  // namespace
 
 Image::Image() = default;
@@ -73,7 +71,7 @@ bool withinDecodeBudget(const ImageMeasure& measure, uint64_t held, const std::s
   if (need <= kImageDecodeBudget) return true;
   log("Image: %s of %lld x %lld would take %llu MiB to decode, more than the %llu MiB a picture may",
       imageNameForLog(path).c_str(), static_cast<long long>(measure.width), static_cast<long long>(measure.height),
-      static_cast<unsigned long long>(imageWholeMiB(need)), static_cast<unsigned long long>(kImageDecodeBudget >> 20));
+      static_cast<unsigned long long>(detail::imageWholeMiB(need)), static_cast<unsigned long long>(kImageDecodeBudget >> 20));
   return false;
 }
 

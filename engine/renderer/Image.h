@@ -44,7 +44,8 @@ class Image : public Ref {
   // the file was written. JPEG quality runs from 1 to 100 (values outside are clamped).
   bool saveToFile(const std::string& filename, bool isToRGB = true, int jpegQuality = 100);
   // The same in the format asked for (PNG or JPG), whatever the path says.
-  // Pixels that cannot be encoded or written are said in one log line, with why.
+  // Pixels that cannot be encoded or written, or that would make a file the
+  // engine refuses to read back, are said in one log line, with why.
   bool saveToFileAs(const std::string& filename, Format format, bool isToRGB, int jpegQuality);
 
   unsigned char* getData() const { return data_; }

@@ -28,6 +28,9 @@ inline bool sidesAcceptable(int64_t width, int64_t height) {
   return width > 0 && height > 0 && width <= cap && height <= cap;
 }
 
+// Bytes in whole MiB, rounded up: a picture's cost as its log lines give it.
+inline uint64_t imageWholeMiB(uint64_t bytes) { return (bytes + (uint64_t{1} << 20) - 1) >> 20; }
+
 // Whether a decode of what `measure` found, with `held` bytes it unwrapped,
 // fits the decode budget; logs the refusal (naming `path` when known) when not.
 bool withinDecodeBudget(const ImageMeasure& measure, uint64_t held, const std::string& path);

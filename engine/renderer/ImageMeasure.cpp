@@ -33,6 +33,15 @@ uint64_t measureChainBytes(uint64_t width, uint64_t height, uint64_t bytesPerPix
   return total;
 }
 
+// libpng reads the whole picture into one buffer of 8-bit rows, a pointer a
+// row, through rows of its own (the row and the one above it at the file's
+// depth, at most 16-bit RGBA, and the row transformed).
+ImageMeasure measurePngOf(uint64_t width, uint64_t height, uint64_t channels) {
+  const uint64_t rows = measurePlus(height * sizeof(void*), width * 24);
+  return measured(width, height,
+                  measurePlus(measurePixelBytes(width, height, channels), rows + kDecoderOverheadBytes));
+}
+
 ImageMeasure measured(uint64_t width, uint64_t height, uint64_t bytes) {
   ImageMeasure m;
   if (width == 0 || height == 0) return m;
@@ -57,9 +66,6 @@ uint32_t measureReadBE32(const unsigned char* p) {
   return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
 }
 
-// libpng reads the whole picture into one buffer of 8-bit rows, a pointer a
-// row, through rows of its own (the row and the one above it at the file's
-// depth, at most 16-bit RGBA, and the row transformed).
 ImageMeasure measurePng(const unsigned char* data, size_t size) {
   if (size < 33 || measureReadBE32(data + 8) != 13 || std::memcmp(data + 12, "IHDR", 4) != 0) return {};
   const uint64_t width = measureReadBE32(data + 16), height = measureReadBE32(data + 20);
@@ -81,9 +87,7 @@ ImageMeasure measurePng(const unsigned char* data, size_t size) {
     case 6: channels = 4; break;
     default: return {};  // libpng refuses it
   }
-  const uint64_t rows = measurePlus(height * sizeof(void*), width * 24);
-  return measured(width, height,
-                  measurePlus(measurePixelBytes(width, height, channels), rows + detail::kDecoderOverheadBytes));
+  return detail::measurePngOf(width, height, channels);
 }
 
 // A PVR's decoder copies what follows its header, and decodes PVRTC (and a
@@ -152,6 +156,11 @@ ImageMeasure measureTgaImage(const unsigned char* data, size_t size) {
   if (header.width <= 0 || header.height <= 0 || depth == 0 || depth % 8 != 0 || depth > 32) return {};
   const uint64_t width = uint64_t(header.width), height = uint64_t(header.height);
   return measured(width, height, measurePixelBytes(width, height + 1, uint64_t(depth / 8)));
+}
+
+ImageMeasure measureWrittenPng(int64_t width, int64_t height, int channels) {
+  if (width <= 0 || height <= 0) return {};
+  return detail::measurePngOf(uint64_t(width), uint64_t(height), channels == 4 ? 4 : 3);
 }
 
 ImageMeasure measureImage(const unsigned char* data, size_t size) {

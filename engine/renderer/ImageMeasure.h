@@ -23,6 +23,11 @@ ImageMeasure measureImage(const unsigned char* data, size_t size);
 // The same for bytes read as a TGA whatever they start with (tile maps).
 ImageMeasure measureTgaImage(const unsigned char* data, size_t size);
 
+// What reading back a picture the engine writes takes: an 8-bit PNG of 3 or 4
+// channels, or a baseline colour JPEG (the two forms it writes).
+ImageMeasure measureWrittenPng(int64_t width, int64_t height, int channels);
+ImageMeasure measureWrittenJpeg(int64_t width, int64_t height);
+
 // The most one decode of the engine's may take, the bytes it unwrapped
 // counted: an 8192 x 8192 RGBA atlas with all its mipmaps fits; a 16384 x
 // 16384 picture in 24 or 32 bits does not.

@@ -60,14 +60,16 @@ bool readJpegHeader(MeasureJpegHeader& j, const unsigned char* data, size_t size
 
 // The picture at 1 (grey) or 3 bytes a pixel, libjpeg's rows and, read in
 // several scans, its coefficients.
+ImageMeasure measureJpegOf(uint64_t width, uint64_t height, uint64_t colour, uint64_t coefficients) {
+  const uint64_t working = measurePlus(coefficients, width * kJpegRowBytesPerColumn + kDecoderOverheadBytes);
+  return measured(width, height, measurePlus(measurePixelBytes(width, height, colour), working));
+}
+
 ImageMeasure measureJpeg(const unsigned char* data, size_t size) {
   MeasureJpegHeader j;
   if (!readJpegHeader(j, data, size)) return {};
-  const uint64_t width = j.info.image_width, height = j.info.image_height;
   const uint64_t colour = j.info.jpeg_color_space == JCS_GRAYSCALE ? 1 : 3;
-  const uint64_t working = measurePlus(jpegCoefficientBytes(j.info),
-                                       width * kJpegRowBytesPerColumn + kDecoderOverheadBytes);
-  return measured(width, height, measurePlus(measurePixelBytes(width, height, colour), working));
+  return measureJpegOf(j.info.image_width, j.info.image_height, colour, jpegCoefficientBytes(j.info));
 }
 
 // The picture in RGBA, read straight into the image, through the strip or tile
@@ -100,4 +102,11 @@ ImageMeasure measureWebp(const unsigned char* data, size_t size) {
 }
 
 }  // namespace detail
+
+// Written in one scan, in colour.
+ImageMeasure measureWrittenJpeg(int64_t width, int64_t height) {
+  if (width <= 0 || height <= 0) return {};
+  return detail::measureJpegOf(uint64_t(width), uint64_t(height), 3, 0);
+}
+
 }  // namespace gx

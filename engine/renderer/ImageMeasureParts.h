@@ -22,6 +22,11 @@ uint64_t measureChainBytes(uint64_t width, uint64_t height, uint64_t bytesPerPix
 // A sized measure, or an unsized one when a side is 0.
 ImageMeasure measured(uint64_t width, uint64_t height, uint64_t bytes);
 
+// An 8-bit PNG decoded to `channels`, and a JPEG of `colour` channels with the
+// coefficients it keeps when read in several scans.
+ImageMeasure measurePngOf(uint64_t width, uint64_t height, uint64_t channels);
+ImageMeasure measureJpegOf(uint64_t width, uint64_t height, uint64_t colour, uint64_t coefficients);
+
 ImageMeasure measureJpeg(const unsigned char* data, size_t size);
 ImageMeasure measureTiff(const unsigned char* data, size_t size);
 ImageMeasure measureWebp(const unsigned char* data, size_t size);

@@ -1,6 +1,8 @@
 // Writing an image back to PNG or JPEG: encoded in memory, then stored through
 // the one writer of the program's files (a temporary file of its own beside the
-// target, renamed over it), so two saves of one name never share a file.
+// target, renamed over it), so two saves of one name never share a file. A
+// picture the engine's own reader would refuse (past its decode budget) is not
+// written at all.
 #include <png.h>
 #include <cstdio>
 #include <jpeglib.h>
@@ -18,6 +20,8 @@
 #include "base/Log.h"
 #include "platform/StoredFile.h"
 #include "renderer/Image.h"
+#include "renderer/ImageInternal.h"
+#include "renderer/ImageMeasure.h"
 
 namespace gx {
 namespace {
@@ -111,6 +115,16 @@ bool Image::saveToFileAs(const std::string& filename, Format format, bool isToRG
   const bool alpha = renderFormat_ == PixelFormat::RGBA8888;
   const bool png = format == Format::PNG;
   const int channels = (!png || isToRGB || !alpha) ? 3 : 4;
+  // Never a file the engine would refuse to read back; nothing is converted,
+  // encoded or written for it.
+  const ImageMeasure readBack = png ? measureWrittenPng(width_, height_, channels) : measureWrittenJpeg(width_, height_);
+  if (readBack.bytes > kImageDecodeBudget) {
+    log("Image: %s of %d x %d is not written: reading it back would take %llu MiB, more than the %llu MiB a picture "
+        "may",
+        filename.c_str(), width_, height_, static_cast<unsigned long long>(detail::imageWholeMiB(readBack.bytes)),
+        static_cast<unsigned long long>(kImageDecodeBudget >> 20));
+    return false;
+  }
 
   const size_t pixels = size_t(width_) * size_t(height_);
   std::vector<unsigned char> converted;

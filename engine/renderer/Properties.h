@@ -88,6 +88,7 @@ class Properties {
  private:
   friend class PropertiesReader;
   friend class PropertiesInheritance;
+  friend class PropertiesForecast;
 
   // A section's variables by name.
   struct Variables;

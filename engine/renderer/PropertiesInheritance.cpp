@@ -9,6 +9,7 @@
 
 #include "base/Log.h"
 #include "renderer/Properties.h"
+#include "renderer/PropertiesForecast.h"
 #include "renderer/PropertiesReader.h"
 
 namespace gx {
@@ -59,17 +60,22 @@ struct PropertiesInheritance::Lookups {
 
 size_t PropertiesInheritance::textNodes(size_t bytes) { return bytes / kTextBytesPerNode; }
 
+size_t PropertiesInheritance::sectionNodes(const Properties& section) {
+  return kSectionNodes + textNodes(section.namespace_.size() + section.id_.size() + section.parentId_.size());
+}
+
+size_t PropertiesInheritance::valueNodes(const Properties::Property& value) {
+  return 1 + textNodes(value.name.size() + value.value.size());
+}
+
 size_t PropertiesInheritance::propertyNodes(const Properties& section) {
-  size_t nodes = section.properties_.size();
-  for (const Properties::Property& property : section.properties_) {
-    nodes += textNodes(property.name.size() + property.value.size());
-  }
+  size_t nodes = 0;
+  for (const Properties::Property& property : section.properties_) nodes += valueNodes(property);
   return nodes;
 }
 
 size_t PropertiesInheritance::treeNodes(const Properties& section, size_t* height) {
-  size_t nodes = kSectionNodes + textNodes(section.namespace_.size() + section.id_.size() + section.parentId_.size()) +
-                 propertyNodes(section);
+  size_t nodes = sectionNodes(section) + propertyNodes(section);
   size_t below = 0;
   for (const Properties* child : section.children_) {
     if (!child) continue;
@@ -107,6 +113,14 @@ bool PropertiesInheritance::resolve(Properties* root) {
   failed_ = false;
   budget_ = budgetOf(*root);
   built_ = 0;
+  // A text that would pass its budget is refused before anything is built,
+  // in time and memory that grow with the text, not with what it would build.
+  const InheritanceForecast forecast = forecastInheritance(*root, budget_);
+  foreseen_ = forecast.nodes;
+  if (forecast.passing) {
+    refuseOverBudget(forecast.passing);
+    return false;
+  }
   resolveChildren(root);
   dropEmptySlots(root);
   return !failed_;
@@ -210,11 +224,28 @@ bool PropertiesInheritance::spend(size_t nodes, const Properties* section) {
     built_ += nodes;
     return true;
   }
+  refuseOverBudget(section);
+  return false;
+}
+
+void PropertiesInheritance::refuseOverBudget(const Properties* section) {
   gx::log("Properties: inheriting into '%s' would build more than the %zu sections and values its text may; "
           "the file is refused",
           section->id_.c_str(), budget_);
   failed_ = true;
-  return false;
+}
+
+PropertiesInheritance::Counts PropertiesInheritance::countText(const std::string& text) {
+  Counts counts;
+  std::unique_ptr<Properties> root(new Properties());
+  PropertiesReader reader(text.data(), text.size());
+  if (!reader.read(root.get())) return counts;
+  PropertiesInheritance inheritance;
+  if (inheritance.resolve(root.get())) counts.tree = std::move(root);
+  counts.budget = inheritance.budget_;
+  counts.foreseen = inheritance.foreseen_;
+  counts.built = inheritance.built_;
+  return counts;
 }
 
 void PropertiesInheritance::placeMoved(Properties* section) {

@@ -8,14 +8,19 @@
 // looked up where it now is. Parent ids are found through an index of each
 // scope's sections, built once per scope, so the work grows with the resolved
 // tree, not with the number of ways to reach a section.
+//
+// Before anything is built, what the text would build is foreseen from it
+// (PropertiesForecast.h); a text whose forecast passes its budget is refused at
+// once. The budget is also counted as nodes are built, for what the forecast
+// cannot see.
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace gx {
+#include "renderer/Properties.h"
 
-class Properties;
+namespace gx {
 
 class PropertiesInheritance {
  public:
@@ -53,13 +58,30 @@ class PropertiesInheritance {
 
   // Resolves every section below root, as read from its text. False (with a
   // log line) when parent ids form a cycle, a chain is too long or the tree
-  // would pass the node budget; the tree is then partly resolved.
+  // would pass the node budget; the tree is then partly resolved (untouched
+  // when the forecast refused it).
   bool resolve(Properties* root);
 
   // What the text read into `root` (not yet resolved) may build.
   static size_t budgetOf(const Properties& root);
   size_t nodeBudget() const { return budget_; }
+  size_t nodesForeseen() const { return foreseen_; }
   size_t nodesBuilt() const { return built_; }
+
+  // What one section and one value weigh in the budget, without what is below.
+  static size_t sectionNodes(const Properties& section);
+  static size_t valueNodes(const Properties::Property& value);
+
+  // Reads `text` as a material file and resolves it, for tests and the bench:
+  // the tree (null when refused), what the text may build, what was foreseen
+  // and what was built.
+  struct Counts {
+    std::unique_ptr<Properties> tree;
+    size_t budget = 0;
+    size_t foreseen = 0;
+    size_t built = 0;
+  };
+  static Counts countText(const std::string& text);
 
  private:
   // Resolves `section` (its parent looked up in `scope`) and all below it,
@@ -89,6 +111,8 @@ class PropertiesInheritance {
   // Takes `nodes` from the budget before they are built; false (logged once,
   // the resolution failed) when they would pass it.
   bool spend(size_t nodes, const Properties* section);
+  // Fails the resolution: what inheriting into `section` builds passes the budget.
+  void refuseOverBudget(const Properties* section);
   // What copies cost: the section's properties, and the section with all below it.
   static size_t textNodes(size_t bytes);
   static size_t propertyNodes(const Properties& section);
@@ -104,6 +128,7 @@ class PropertiesInheritance {
   int chain_ = 0;
   bool failed_ = false;
   size_t budget_ = 0;
+  size_t foreseen_ = 0;
   size_t built_ = 0;
 };
 

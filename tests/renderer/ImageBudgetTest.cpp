@@ -1,11 +1,16 @@
 // Every picture the engine decodes is measured from its header first: one past
 // the decode budget is refused before its pixels are allocated, with one log
 // line, whatever its format or wrapping; a game's own large atlas still loads,
-// and a decode peaks near the pixels it makes.
+// and a decode peaks near the pixels it makes. The engine writes no picture
+// its reader would refuse.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "base/Configuration.h"
@@ -166,6 +171,97 @@ TEST_F(ImageBudget, LargePicturesOfEveryKindLoadWithAPeakNearTheirPixels) {
     EXPECT_EQ(d.decodedBytes / kBudgetMiB, c.decodedMiB);
     EXPECT_LT(d.peakGrowth, d.decodedBytes + d.decodedBytes / 4 + 16 * kBudgetMiB)
         << d.peakGrowth / kBudgetMiB << " MiB for " << d.decodedBytes / kBudgetMiB << " MiB of pixels";
+  }
+}
+
+// A picture whose pixels are never touched until something reads them: a
+// refusal before that costs none of their memory.
+class UntouchedPicture : public Image {
+ public:
+  bool adopt(int width, int height) {
+    TGA tga;
+    tga.type = 2;
+    tga.pixelDepth = 32;
+    tga.width = static_cast<int16_t>(width);
+    tga.height = static_cast<int16_t>(height);
+    tga.imageData = static_cast<uint8_t*>(std::malloc(size_t(width) * size_t(height) * 4));
+    return tga.imageData && initWithTGAData(&tga);
+  }
+};
+
+// A save is bounded by the reader's own measure of the file it would make, in
+// each form the writer makes: at the most rows the reader takes at the widest
+// side the writer's bound is the reader's and lets it through; one row more is
+// refused with one line naming the bound, before a pixel is read, and the file
+// already there stays. (A picture at the bound is some 100 million pixels to
+// encode: its measure is compared, it is not written.)
+TEST_F(ImageBudget, NoPictureIsWrittenThatTheEngineWouldRefuseToRead) {
+  constexpr int kWidth = 16384;
+  const struct {
+    const char* name;
+    Image::Format format;
+    bool toRGB;
+  } forms[] = {
+      {"shot.png", Image::Format::PNG, false},
+      {"rgb.png", Image::Format::PNG, true},
+      {"photo.jpg", Image::Format::JPG, false},
+  };
+  const Bytes small(2 * 2 * 4, 0x80);
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.name);
+    const bool png = form.format == Image::Format::PNG;
+    // The writer's own file, claiming a larger picture: what the reader measures.
+    Image* tiny = new Image();
+    ASSERT_TRUE(tiny->initWithRawData(small.data(), ssize_t(small.size()), 2, 2, 8, false));
+    const std::string tinyPath = folder.path() + "tiny-" + form.name;
+    ASSERT_TRUE(tiny->saveToFileAs(tinyPath, form.format, form.toRGB, 90));
+    tiny->release();
+    const std::string header = readWholeFile(tinyPath);
+    auto readerMeasure = [&](int height) {
+      const std::string claimed = png ? claimPngSize(header, kWidth, uint32_t(height))
+                                      : claimJpegSize(header, kWidth, height);
+      return measureImage(reinterpret_cast<const unsigned char*>(claimed.data()), claimed.size());
+    };
+    int bound = 1;
+    for (int step = 1 << 13; step > 0; step >>= 1) {
+      if (readerMeasure(bound + step).bytes <= kImageDecodeBudget) bound += step;
+    }
+    ASSERT_LT(bound, kWidth);
+    for (int height : {bound, bound + 1}) {
+      const ImageMeasure read = readerMeasure(height);
+      const ImageMeasure written =
+          png ? measureWrittenPng(kWidth, height, form.toRGB ? 3 : 4) : measureWrittenJpeg(kWidth, height);
+      ASSERT_TRUE(read.sized);
+      EXPECT_EQ(written.bytes, read.bytes) << height << " rows";
+      EXPECT_EQ(read.bytes <= kImageDecodeBudget, height == bound) << height << " rows";
+    }
+
+    const std::string path = folder.write(form.name, "the picture already there");
+    auto* picture = new UntouchedPicture();
+    ASSERT_TRUE(picture->adopt(kWidth, bound + 1));
+    ::testing::internal::CaptureStdout();
+    gxtest::resetPeakResident();
+    const int64_t before = gxtest::peakResidentBytes();
+    EXPECT_FALSE(picture->saveToFileAs(path, form.format, form.toRGB, 90));
+    const int64_t peakGrowth = gxtest::peakResidentBytes() - before;
+    const std::string log = ::testing::internal::GetCapturedStdout();
+    picture->release();
+    EXPECT_LT(peakGrowth, 16 * kBudgetMiB) << peakGrowth / kBudgetMiB << " MiB";
+    EXPECT_EQ(logLines(log), 1u) << log;
+    EXPECT_NE(log.find("Image: " + path + " of 16384 x " + std::to_string(bound + 1) + " is not written"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("more than the 384 MiB a picture may"), std::string::npos) << log;
+    EXPECT_EQ(readWholeFile(path), "the picture already there");
+  }
+  // Nothing else beside them: no temporary file of a refused save.
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path(), error)) {
+    const std::string name = entry.path().filename().string();
+    const bool known = std::any_of(std::begin(forms), std::end(forms), [&](const auto& form) {
+      return name == form.name || name == std::string("tiny-") + form.name;
+    });
+    EXPECT_TRUE(known) << "left behind: " << name;
   }
 }
 

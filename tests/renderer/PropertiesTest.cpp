@@ -345,15 +345,18 @@ TEST_F(PropertiesTest, InheritedValuesAreOverriddenByNameWhateverTheirNumber) {
 }
 
 // Legal files of every shape resolve, each section once, within what their text
-// may build: long chains, whole materials inheriting each other, many materials
-// on one base declared first or last, libraries of one-line materials on a rich
-// base, many parents that do not exist, a section of many values, children or
-// variables. A tree that doubles at every level stays refused.
+// may build: long chains, chains overriding all they inherit, whole materials
+// inheriting each other, many materials on one base declared first or last,
+// libraries of one-line materials on a rich base, many parents that do not
+// exist, a section of many values, children or variables. What resolving them
+// builds is foreseen from their text before anything is built: exactly where
+// nothing is overridden, never less where something is.
 TEST_F(PropertiesTest, InheritanceShapesResolveWithinTheirBudget) {
   struct Case {
     const char* name;
     std::string text;
-    std::function<void(Properties*)> check;  // null: the file is refused
+    std::function<void(Properties*)> check;
+    bool overrides = false;
   };
   auto material = [](Properties* root, const std::string& id) { return root->getNamespace(id.c_str(), false, false); };
   const Case cases[] = {
@@ -366,6 +369,17 @@ TEST_F(PropertiesTest, InheritanceShapesResolveWithinTheirBudget) {
          EXPECT_EQ(str(first->getString("w59")), "59");
          EXPECT_EQ(material(root, "m30")->getProperties().size(), 60u);
        }},
+      {"a chain of 300 materials each overriding its parent's 3 x 2 x 8 values", test::overridingChain(300, 3, 2, 8),
+       [&](Properties* root) {
+         Properties* last = material(root, "m299");
+         ASSERT_TRUE(last);
+         ASSERT_EQ(last->getChildren().size(), 3u);
+         Properties* pass = last->getChildren()[2]->getChildren()[1];
+         ASSERT_EQ(pass->getProperties().size(), 8u);
+         EXPECT_EQ(str(pass->getString("u7")), "299, 0.5");
+         EXPECT_EQ(str(material(root, "m0")->getChildren()[0]->getChildren()[0]->getString("u0")), "0, 0.5");
+       },
+       true},
       {"a chain of 35 whole materials", test::fullMaterialChain(35),
        [&](Properties* root) {
          for (int level : {0, 34}) {
@@ -381,7 +395,8 @@ TEST_F(PropertiesTest, InheritanceShapesResolveWithinTheirBudget) {
            ASSERT_EQ(pass->getChildren().size(), 4 * levels);
            EXPECT_EQ(str(pass->getChildren().back()->getString("path")), "level" + std::to_string(level) + "_3.png");
          }
-       }},
+       },
+       true},
       {"10,000 materials on a base declared first", test::materialsOnOneBase(10000, true),
        [&](Properties* root) {
          ASSERT_EQ(root->getChildren().size(), 10001u);
@@ -446,22 +461,49 @@ TEST_F(PropertiesTest, InheritanceShapesResolveWithinTheirBudget) {
          ASSERT_EQ(root->getChildren().size(), 64000u);
          EXPECT_STREQ(root->getChildren()[63999]->getParentId(), "none");
        }},
-      {"15 sections each inheriting the one nested in it (221 bytes)", test::nestedSelfInheritance(15), nullptr},
   };
-  test::TempDir dir;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::StdoutLog log;
-    Tree root = load(dir.write("shape.material", c.text));
-    if (!c.check) {
-      EXPECT_EQ(c.text.size(), 221u);
-      EXPECT_FALSE(root);
-      EXPECT_TRUE(log.has("would build more than the")) << log.text();
-      continue;
-    }
-    EXPECT_TRUE(root) << log.text();
+    const PropertiesInheritance::Counts counts = PropertiesInheritance::countText(c.text);
+    EXPECT_TRUE(counts.tree) << log.text();
     EXPECT_FALSE(log.has("Properties:")) << log.text();
-    if (root) c.check(root.get());
+    if (counts.tree) c.check(counts.tree.get());
+    EXPECT_GE(counts.foreseen, counts.built);
+    if (!c.overrides) {
+      EXPECT_EQ(counts.foreseen, counts.built);
+    }
+  }
+}
+
+// Texts whose resolved tree grows by a factor at every level (sections
+// inheriting from the ones nested in them or beside them, alone or beside a
+// thousand ordinary materials) are refused from their text, with one line,
+// before anything is built.
+TEST_F(PropertiesTest, ExponentialTextsAreRefusedBeforeAnythingIsBuilt) {
+  const std::string library = test::oneLinersOnARichBase(3, 2, 40, 1000);
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"15 sections each inheriting the one nested in it (221 bytes)", test::nestedSelfInheritance(15)},
+      {"30 of them beside 1,000 one-line materials", library + test::nestedSelfInheritance(30)},
+      {"30 of 40 values each beside 1,000 one-line materials", library + test::nestedSelfInheritance(30, 40)},
+      {"12 sections each beside two inheriting the next", test::nestedTwinInheritance(12)},
+      {"the same 30 deep beside 1,000 one-line materials", library + test::nestedTwinInheritance(30)},
+  };
+  test::TempDir dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::StdoutLog log;
+    EXPECT_FALSE(load(dir.write("exponential.material", c.text)));
+    EXPECT_EQ(log.count("\n"), 1u) << log.text();
+    EXPECT_TRUE(log.has("Properties: inheriting into '")) << log.text();
+    EXPECT_TRUE(log.has("sections and values its text may; the file is refused")) << log.text();
+    const PropertiesInheritance::Counts counts = PropertiesInheritance::countText(c.text);
+    EXPECT_FALSE(counts.tree);
+    EXPECT_GT(counts.foreseen, counts.budget);
+    EXPECT_EQ(counts.built, 0u);
   }
 }
 

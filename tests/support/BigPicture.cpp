@@ -162,6 +162,15 @@ std::string claimJpegSize(std::string jpeg, int width, int height) {
   return "";
 }
 
+std::string claimPngSize(std::string png, uint32_t width, uint32_t height) {
+  if (png.size() < 33 || png.compare(12, 4, "IHDR") != 0) return "";
+  std::string size;
+  putWord(&size, width);
+  putWord(&size, height);
+  png.replace(16, 8, size);
+  return png;
+}
+
 std::string webpClaiming(bool lossless, int width, int height) {
   std::string chunk;
   if (lossless) {

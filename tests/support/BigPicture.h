@@ -22,6 +22,9 @@ bool writeTwoColourJpeg(const std::string& path, int width, int height, Rgb top,
 std::string pngClaiming(uint32_t width, uint32_t height);
 // The same JPEG claiming another size in its frame header; empty when it has none.
 std::string claimJpegSize(std::string jpeg, int width, int height);
+// The same PNG claiming another size in its header (whose check sum no longer
+// holds: all a measure reads); empty when it has no header.
+std::string claimPngSize(std::string png, uint32_t width, uint32_t height);
 // A WebP whose header claims a size, followed by bytes that decode to nothing.
 std::string webpClaiming(bool lossless, int width, int height);
 // A run-length TGA of one colour, 32 bits a pixel, in runs of 128 pixels: a

@@ -1,9 +1,9 @@
 #pragma once
 // Material description texts of the shapes section inheritance meets: long
-// chains, many materials on one base, parents that do not exist, sections
-// inheriting from the ones nested in them, and sections of many values,
-// children or variables. Shared by the properties tests and
-// their benchmark.
+// chains, chains overriding what they inherit, many materials on one base,
+// parents that do not exist, sections inheriting from the ones nested in them
+// or beside them, and sections of many values, children or variables. Shared
+// by the properties tests and their benchmark.
 #include <string>
 
 namespace gx {
@@ -41,6 +41,28 @@ inline std::string fullMaterialChain(int levels) {
   return text;
 }
 
+// `count` materials, each inheriting the one before and overriding all it
+// holds: `techniques` x `passes` passes of `uniforms` values, the same names
+// at every level, "m0" first with no parent.
+inline std::string overridingChain(int count, int techniques, int passes, int uniforms) {
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    const std::string n = std::to_string(i);
+    text += "material m" + n + (i > 0 ? " : m" + std::to_string(i - 1) : "") + "\n{\n";
+    for (int t = 0; t < techniques; ++t) {
+      text += "    technique t" + std::to_string(t) + "\n    {\n";
+      for (int p = 0; p < passes; ++p) {
+        text += "        pass p" + std::to_string(p) + "\n        {\n";
+        for (int u = 0; u < uniforms; ++u) text += "            u" + std::to_string(u) + " = " + n + ", 0.5\n";
+        text += "        }\n";
+      }
+      text += "    }\n";
+    }
+    text += "}\n";
+  }
+  return text;
+}
+
 // `count` materials "m0".. inheriting one base of 24 values, each adding one
 // value of its own; the base declared before them or after them.
 inline std::string materialsOnOneBase(int count, bool baseFirst) {
@@ -69,6 +91,19 @@ inline std::string nestedSelfInheritance(int levels, int values = 0) {
   for (int i = 0; i < levels; ++i) {
     text += "s x" + std::to_string(i) + " : x" + std::to_string(i + 1) + " {\n";
     for (int v = 0; v < values; ++v) text += "v" + std::to_string(v) + " = 0.25, 0.5, 0.75, 1.0\n";
+  }
+  for (int i = 0; i < levels; ++i) text += "}\n";
+  return text;
+}
+
+// `levels` sections "a0".. each holding the next and two sections inheriting
+// it: "s a0 { s b0 : a1 {} s c0 : a1 {} s a1 { ... } }". The resolved tree
+// triples at every level.
+inline std::string nestedTwinInheritance(int levels) {
+  std::string text;
+  for (int i = 0; i < levels; ++i) {
+    const std::string n = std::to_string(i), next = std::to_string(i + 1);
+    text += "s a" + n + " {\ns b" + n + " : a" + next + " {\n}\ns c" + n + " : a" + next + " {\n}\n";
   }
   for (int i = 0; i < levels; ++i) text += "}\n";
   return text;

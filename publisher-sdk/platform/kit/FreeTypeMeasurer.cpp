@@ -17,4 +17,17 @@ double FreeTypeMeasurer::lineWidth(const std::string& text, const Font& font) co
 
 double FreeTypeMeasurer::lineHeight(const Font& font) const { return faces_->lineHeight(font); }
 
+double FreeTypeMeasurer::characterAdvance(char32_t c, const Font& font) const {
+  if (!lastKnown_ || font != lastFont_) {
+    lastKnown_ = &advances_[{font.size, static_cast<int>(font.weight)}];
+    lastFont_ = font;
+  }
+  auto& known = *lastKnown_;
+  auto it = known.find(c);
+  if (it != known.end()) return it->second;
+  const double advance = c == U'\n' ? 0 : faces_->advance(c, font);
+  known.emplace(c, advance);
+  return advance;
+}
+
 }  // namespace vx::kit

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 
 #include "publisher-sdk/platform/kit/TextMeasurer.h"
 
@@ -9,16 +12,22 @@ namespace vx::kit {
 class FontFaces;
 
 // Widths and heights from the screens' fonts; the rasteriser that shares the
-// faces draws text exactly as wide as this measures it.
+// faces draws text exactly as wide as this measures it. Used on the main
+// thread, as the kit is.
 class FreeTypeMeasurer final : public TextMeasurer {
  public:
   explicit FreeTypeMeasurer(std::shared_ptr<FontFaces> faces);
   double lineWidth(const std::string& text, const Font& font) const override;
   double lineHeight(const Font& font) const override;
+  // Kept per font: a field of 100,000 characters is laid out again at each key.
+  double characterAdvance(char32_t c, const Font& font) const override;
   const std::shared_ptr<FontFaces>& faces() const { return faces_; }
 
  private:
   std::shared_ptr<FontFaces> faces_;
+  mutable std::map<std::pair<double, int>, std::unordered_map<char32_t, double>> advances_;
+  mutable Font lastFont_;
+  mutable std::unordered_map<char32_t, double>* lastKnown_ = nullptr;  // lastFont_'s, in advances_
 };
 
 }  // namespace vx::kit

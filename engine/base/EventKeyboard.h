@@ -20,6 +20,8 @@ class EventKeyboard : public Event {
     KEY_END = 24,
     KEY_LEFT_ARROW = 26,
     KEY_RIGHT_ARROW = 27,
+    KEY_UP_ARROW = 28,
+    KEY_DOWN_ARROW = 29,
     KEY_KP_HOME = 36,
     KEY_KP_DELETE = 46,
     KEY_DPAD_LEFT = 159,

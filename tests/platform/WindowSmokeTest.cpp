@@ -179,7 +179,8 @@ TEST(HostKeys, TextInputControlKeys) {
   } cases[] = {{SDLK_HOME, false, 21},   {SDLK_DELETE, false, 23},   {SDLK_END, false, 24},
                {SDLK_LEFT, false, 26},   {SDLK_RIGHT, false, 27},    {SDLK_KP_7, false, 36},
                {SDLK_KP_PERIOD, false, 46}, {SDLK_KP_7, true, 0},    {SDLK_KP_PERIOD, true, 0},
-               {SDLK_ESCAPE, false, 6},  {SDLK_UP, false, 0},        {SDLK_a, false, 0}};
+               {SDLK_ESCAPE, false, 6},  {SDLK_UP, false, 28},       {SDLK_DOWN, false, 29},
+               {SDLK_a, false, 0}};
   for (const auto& c : cases) {
     EXPECT_EQ(hostTextControlKeyCode(c.key, c.numLock), c.code) << SDL_GetKeyName(c.key) << " " << c.numLock;
   }

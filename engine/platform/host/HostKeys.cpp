@@ -35,6 +35,10 @@ int hostTextControlKeyCode(int32_t sdlKeySymbol, bool numLock) {
       return static_cast<int>(Key::KEY_LEFT_ARROW);
     case SDLK_RIGHT:
       return static_cast<int>(Key::KEY_RIGHT_ARROW);
+    case SDLK_UP:
+      return static_cast<int>(Key::KEY_UP_ARROW);
+    case SDLK_DOWN:
+      return static_cast<int>(Key::KEY_DOWN_ARROW);
     case SDLK_KP_7:  // typed as a digit while num lock is on
       return numLock ? 0 : static_cast<int>(Key::KEY_KP_HOME);
     case SDLK_KP_PERIOD:

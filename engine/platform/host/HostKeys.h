@@ -10,8 +10,8 @@ namespace gx {
 int hostKeyCode(int32_t sdlKeySymbol);
 
 // The control key a text field handles for an SDL key while text input is on:
-// home, delete, end, left and right, keypad home and delete (with num lock off)
-// and escape; 0 for the rest.
+// home, delete, end, the four arrows, keypad home and delete (with num lock
+// off) and escape; 0 for the rest.
 int hostTextControlKeyCode(int32_t sdlKeySymbol, bool numLock);
 
 // The engine key code for an SDL game-controller button: the D-pad's left, right,

@@ -194,7 +194,7 @@ TEST_F(SdkOverlayInputTest, FieldsFollowTheirCaret) {
   EXPECT_LT(caret.minX(), 13) << "after the 3 at the start of the last line";
 }
 
-// A comment of 100,000 characters draws the lines at its caret, its end
+// A comment of nearly 100,000 characters draws the lines at its caret, its end
 // after the paste, and the keys move the caret over it; neither it nor a
 // field of one line that long makes a picture larger than itself.
 TEST_F(SdkOverlayInputTest, ALongTextDrawsWhereItsCaretIsAndNoLargerThanItsView) {
@@ -208,7 +208,7 @@ TEST_F(SdkOverlayInputTest, ALongTextDrawsWhereItsCaretIsAndNoLargerThanItsView)
   tapAt(10, 10);
   ASSERT_TRUE(text->isFirstResponder());
   std::string words;
-  while (words.size() < 100000) words += "WW ";
+  while (words.size() < 99990) words += "WW ";
   overlay->paste(words);
   overlay->insertText("WW");
   draw();

@@ -177,13 +177,13 @@ TEST_F(KitTextEditingTest, ATapPlacesTheCaretWhereTheTextShows) {
   EXPECT_EQ(f->text(), "abcdefgh!");
 }
 
-// A field holding 100,000 characters shows only what fits it, around the
+// A field holding 99,991 characters shows only what fits it, around the
 // caret: its end after typing, its start once the caret goes home, and a tap
 // lands on what shows.
 TEST_F(KitTextEditingTest, AFieldOfAnyLengthShowsTheCaretsPartOnly) {
   auto f = field();
   std::string text;
-  for (int i = 0; i < 10000; ++i) text += "0123456789";
+  for (int i = 0; i < 9999; ++i) text += "0123456789";
   ui().paste(text);
   ui().typeText("X");
   kit::TextField::ShownText shown = f->shownText();
@@ -201,6 +201,37 @@ TEST_F(KitTextEditingTest, AFieldOfAnyLengthShowsTheCaretsPartOnly) {
   ui().moveCaret(CaretMove::kLineEnd);
   f->resignFirstResponder();
   EXPECT_EQ(f->shownText().text.substr(0, 3), "012");
+}
+
+// Typing and pasting bring a field to 100,000 characters and no further, cut
+// between whole characters; the return key is still heard there.
+TEST_F(KitTextEditingTest, TypingAndPastingStopAtAHundredThousandCharacters) {
+  const std::string full(kit::kMaxTextLength - 1, 'x');
+  auto f = field();
+  f->setText(full);
+  ui().paste("ab");
+  EXPECT_EQ(kit::utf8Length(f->text()), kit::kMaxTextLength);
+  EXPECT_EQ(f->text().back(), 'a');
+  ui().typeText("c");
+  ui().moveCaret(CaretMove::kLineStart);
+  ui().deleteForward();
+  ui().paste(kThumbTone + "d");  // the emoji does not fit whole in one place: nothing of it
+  EXPECT_EQ(f->text().substr(0, 2), "xx");
+  EXPECT_EQ(kit::utf8Length(f->text()), kit::kMaxTextLength - 1);
+
+  auto v = add<kit::TextView>(game(), Rect(0, 100, 300, 40));
+  ASSERT_TRUE(v->becomeFirstResponder());
+  std::vector<std::string> asked;
+  v->delegate.shouldChangeText = [&](kit::TextView&, TextRange, const std::string& s) {
+    asked.push_back(s.size() > 8 ? "long" : s);
+    return s != "\n";
+  };
+  ui().paste(full + "中文");
+  EXPECT_EQ(kit::utf8Length(v->text()), kit::kMaxTextLength);
+  ui().typeText("z");
+  ui().pressReturn();
+  EXPECT_EQ(asked, (std::vector<std::string>{"long", "\n"}));
+  EXPECT_EQ(kit::codePointsToUtf8(kit::utf8ToCodePoints(v->text()).substr(kit::kMaxTextLength - 1)), "中");
 }
 
 class KitTextViewEditingTest : public KitTextEditingTest {
@@ -249,16 +280,16 @@ TEST_F(KitTextViewEditingTest, UpAndDownGoByLineAndTheScrollFollowsTheCaret) {
   EXPECT_DOUBLE_EQ(v->contentOffset().y, 15);
 }
 
-// A comment of 100,000 characters: the caret's lines show at its end and the
+// A comment of nearly 100,000 characters: the caret's lines show at its end and the
 // view's content is all of it; a key goes in at the caret.
 TEST_F(KitTextViewEditingTest, AHundredThousandCharactersShowTheirEnd) {
   auto v = view();
   std::string text;
-  for (int i = 0; i < 20000; ++i) text += "word ";
+  for (int i = 0; i < 19990; ++i) text += "word ";
   ui().paste(text);
   ui().typeText("end");
   const kit::TextLayout& layout = v->textLayout();
-  EXPECT_EQ(layout.lines().size(), 20001u);
+  EXPECT_EQ(layout.lines().size(), 19991u);
   EXPECT_DOUBLE_EQ(v->contentSize().height, layout.height());
   EXPECT_DOUBLE_EQ(v->contentOffset().y, v->contentSize().height - v->height());
   const Rect caret = v->caretRect();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "publisher-sdk/platform/kit/TextInput.h"
+
 namespace vx::kit {
 
 namespace {
@@ -65,6 +67,13 @@ std::size_t clusterBoundary(const std::u32string& text, std::size_t at) {
   if (at == 0 || at == text.size()) return at;
   const std::size_t start = clusterStart(text, clusterEnd(text, at));
   return start <= at && clusterEnd(text, start) > at ? start : at;
+}
+
+std::u32string fittingText(std::u32string text, std::size_t length, std::size_t replaced) {
+  const std::size_t kept = length - std::min(replaced, length);
+  const std::size_t room = kept < kMaxTextLength ? kMaxTextLength - kept : 0;
+  if (text.size() > room) text.resize(clusterBoundary(text, room));
+  return text;
 }
 
 }  // namespace vx::kit

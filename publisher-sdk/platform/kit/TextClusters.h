@@ -17,4 +17,9 @@ std::size_t clusterStart(const std::u32string& text, std::size_t at);
 // `at` moved back to the nearest place a caret may stand.
 std::size_t clusterBoundary(const std::u32string& text, std::size_t at);
 
+// The start of `text` that keeps a text of `length` characters, less the
+// `replaced` ones, within kMaxTextLength (TextInput.h), cut between whole
+// characters.
+std::u32string fittingText(std::u32string text, std::size_t length, std::size_t replaced);
+
 }  // namespace vx::kit

@@ -169,10 +169,12 @@ void TextField::responderEnded() {
 }
 
 std::string TextField::typable(const std::string& text, TextRange range) const {
-  std::string typed = keyboardTypable(text, keyboardType_, false);
+  const std::u32string points = utf8ToCodePoints(text_);
+  std::string typed =
+      codePointsToUtf8(fittingText(utf8ToCodePoints(keyboardTypable(text, keyboardType_, false)), points.size(),
+                                   std::min(range.length, points.size())));
   if (keyboardType_ != KeyboardType::kDecimalPad) return typed;
   // One point: none when the text keeps one outside the range, else the first typed.
-  const std::u32string points = utf8ToCodePoints(text_);
   bool point = false;
   for (std::size_t i = 0; i < points.size(); ++i) {
     if (points[i] == U'.' && (i < range.location || i >= range.location + range.length)) point = true;
@@ -263,7 +265,7 @@ void TextField::returnKey() {
 
 void TextField::setMarkedText(const std::string& text) {
   if (keyboardType_ != KeyboardType::kDefault || text == marked_) return;
-  marked_ = text;
+  marked_ = codePointsToUtf8(fittingText(utf8ToCodePoints(text), utf8Length(text_), selected_.length));
   textChanged();
 }
 

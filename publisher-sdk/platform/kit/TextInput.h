@@ -12,6 +12,10 @@ namespace vx::kit {
 inline const Color kPlaceholderTextColor{0.47, 0.47, 0.49, 1};
 // How wide a text input's caret is drawn.
 constexpr double kCaretWidth = 2;
+// The most characters typing, pasting or an input method brings a text input
+// to (text set by code is not cut): at that length a key still lands within a
+// frame, its layout redone.
+constexpr std::size_t kMaxTextLength = 100000;
 
 // A range of characters (code points).
 struct TextRange {

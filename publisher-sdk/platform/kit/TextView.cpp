@@ -17,8 +17,8 @@ void TextView::setText(std::string text) {
   text_ = std::move(text);
   attributed_ = AttributedText(text_);
   markedRange_.reset();
-  selected_ = TextRange{utf8Length(text_), 0};
-  relayout();
+  relayout(utf8ToCodePoints(text_));
+  selected_ = TextRange{layout_->text().size(), 0};
   noteChanged();
 }
 
@@ -28,9 +28,9 @@ void TextView::setAttributedText(AttributedText text) {
   text_ = std::move(plain);
   attributed_ = std::move(text);
   markedRange_.reset();
-  selected_ = TextRange{utf8Length(text_), 0};
   // Restyling keeps the characters, and so their lines.
-  if (!same) relayout();
+  if (!same) relayout(utf8ToCodePoints(text_));
+  selected_ = TextRange{layout_->text().size(), 0};
   noteChanged();
 }
 
@@ -61,10 +61,12 @@ double TextView::containerWidth() const {
   return std::max(0.0, width() - textContainerInset_.left - textContainerInset_.right - 2 * kLineFragmentPadding);
 }
 
-void TextView::relayout() {
+void TextView::relayout() { relayout(layout_->text()); }
+
+void TextView::relayout(std::u32string points) {
   static const FixedAdvanceMeasurer fallback;
   const UiHost* host = UiHost::current();
-  layout_ = std::make_unique<TextLayout>(utf8ToCodePoints(text_), font_, host ? host->measurer() : fallback,
+  layout_ = std::make_unique<TextLayout>(std::move(points), font_, host ? host->measurer() : fallback,
                                          containerWidth(), lineSpacing_);
   setContentSize(Size{width(), textContainerInset_.top + layout_->height() + textContainerInset_.bottom});
   // Less text: the offset comes back within it.
@@ -100,7 +102,7 @@ void TextView::scrollCaretToVisible() {
 }
 
 void TextView::setSelectedRange(TextRange range) {
-  std::size_t n = utf8Length(text_);
+  const std::size_t n = layout_->text().size();
   range.location = std::min(range.location, n);
   range.length = std::min(range.length, n - range.location);
   selected_ = range;
@@ -145,7 +147,7 @@ void TextView::store(std::u32string points, TextRange selection) {
   attributed_ = AttributedText(text_);
   selected_ = selection;
   goalX_ = -1;
-  relayout();
+  relayout(std::move(points));
   noteChanged();
   if (isFirstResponder()) scrollCaretToVisible();
   if (delegate.didChange) delegate.didChange(*this);
@@ -156,43 +158,47 @@ void TextView::insertText(const std::string& text) {
   std::shared_ptr<View> keep = weak_from_this().lock();
   // Typing over composed text commits the typed text in its place.
   TextRange range = markedRange_ ? *markedRange_ : selected_;
-  if (delegate.shouldChangeText && !delegate.shouldChangeText(*this, range, text)) return;
-  std::u32string points = utf8ToCodePoints(text_);
+  std::u32string points = layout_->text();
   range.location = std::min(range.location, points.size());
   range.length = std::min(range.length, points.size() - range.location);
-  std::u32string typed = utf8ToCodePoints(text);
+  const std::u32string whole = utf8ToCodePoints(text);
+  const std::u32string typed = fittingText(whole, points.size(), range.length);
+  // The return key's line feed is heard even when no room is left (the comment bar sends on it).
+  if (typed.empty() && text != "\n") return;
+  const std::string asked = typed.empty() || typed.size() == whole.size() ? text : codePointsToUtf8(typed);
+  if (delegate.shouldChangeText && !delegate.shouldChangeText(*this, range, asked)) return;
+  if (typed.empty()) return;
   points.replace(range.location, range.length, typed);
   markedRange_.reset();
   store(std::move(points), TextRange{range.location + typed.size(), 0});
 }
 
 void TextView::deleteBackward() {
-  if (!editable_) return;
-  std::shared_ptr<View> keep = weak_from_this().lock();
-  std::u32string points = utf8ToCodePoints(text_);
+  const std::u32string& points = layout_->text();
   TextRange range = selected_;
   if (range.length == 0) {
     if (range.location == 0) return;
     const std::size_t start = clusterStart(points, range.location);
     range = TextRange{start, range.location - start};
   }
-  if (delegate.shouldChangeText && !delegate.shouldChangeText(*this, range, std::string())) return;
-  if (range.location >= points.size()) return;
-  points.erase(range.location, std::min(range.length, points.size() - range.location));
-  markedRange_.reset();
-  store(std::move(points), TextRange{range.location, 0});
+  deleteRange(range);
 }
 
 void TextView::deleteForward() {
-  if (!editable_) return;
-  std::shared_ptr<View> keep = weak_from_this().lock();
-  std::u32string points = utf8ToCodePoints(text_);
+  const std::u32string& points = layout_->text();
   TextRange range = selected_;
   if (range.length == 0) {
     if (range.location >= points.size()) return;
     range.length = clusterEnd(points, range.location) - range.location;
   }
+  deleteRange(range);
+}
+
+void TextView::deleteRange(TextRange range) {
+  if (!editable_) return;
+  std::shared_ptr<View> keep = weak_from_this().lock();  // the delegate may let the view go
   if (delegate.shouldChangeText && !delegate.shouldChangeText(*this, range, std::string())) return;
+  std::u32string points = layout_->text();
   if (range.location >= points.size()) return;
   points.erase(range.location, std::min(range.length, points.size() - range.location));
   markedRange_.reset();
@@ -231,10 +237,10 @@ void TextView::moveCaret(CaretMove move) {
 void TextView::setMarkedText(const std::string& text) {
   if (!editable_) return;
   TextRange range = markedRange_ ? *markedRange_ : selected_;
-  std::u32string points = utf8ToCodePoints(text_);
+  std::u32string points = layout_->text();
   range.location = std::min(range.location, points.size());
   range.length = std::min(range.length, points.size() - range.location);
-  std::u32string typed = utf8ToCodePoints(text);
+  const std::u32string typed = fittingText(utf8ToCodePoints(text), points.size(), range.length);
   points.replace(range.location, range.length, typed);
   if (typed.empty()) markedRange_.reset();
   else markedRange_ = TextRange{range.location, typed.size()};
@@ -258,7 +264,7 @@ void TextView::touchesEnded(const Touch& touch) {
   const Point origin = textOrigin();
   const std::size_t caret = text_.empty() ? 0 : layout_->caretAt(at.x - origin.x, at.y - origin.y);
   if (!becomeFirstResponder()) return;
-  setSelectedRange(TextRange{std::min(caret, utf8Length(text_)), 0});
+  setSelectedRange(TextRange{std::min(caret, layout_->text().size()), 0});
 }
 
 }  // namespace vx::kit

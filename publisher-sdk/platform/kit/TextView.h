@@ -109,10 +109,13 @@ class TextView : public ScrollView, public TextInput {
 
  private:
   void store(std::u32string points, TextRange selection);
-  // The layout made again for the text as it is now, and the content size with it.
+  // The layout made again (for the characters laid out, or new ones), and the
+  // content size with it.
   void relayout();
+  void relayout(std::u32string points);
   double containerWidth() const;
-  void selectionMoved(TextRange range);
+  // Backspace's and Delete's work, asked of the delegate as typing is.
+  void deleteRange(TextRange range);
 
   std::string text_;
   AttributedText attributed_;

@@ -239,6 +239,9 @@ void VXInputView::refreshTextUI() {
 
 void VXInputView::changeKeyboardTo(unsigned mode) {
   if (mode == keyboardType_) return;
+  // Set first: the reload tells the keyboard's new height at once, and the
+  // bar fits itself to the keyboard of this mode.
+  keyboardType_ = mode;
   if (mode == kEmojiKeyboard) {
     emojiBtn().setImage(sdkImageNamed("vx_tab_emoji1.png"));
     stickerKeyboard().setHeight(stickerKeyboardHeight());
@@ -252,7 +255,6 @@ void VXInputView::changeKeyboardTo(unsigned mode) {
     emojiBtn().setImage(sdkImageNamed("vx_tab_emoji0.png"));
     textView().setInputView(nullptr);
   }
-  keyboardType_ = mode;
 }
 
 void VXInputView::toggleKeyboardDidClick() {
@@ -432,7 +434,9 @@ void VXInputView::emojiDidDelete() {
 void VXInputView::textDidChange() {
   refreshTextUI();
   const double h = barHeight();
-  setFrameAnimated(kit::Rect(x(), topInsideSuperview(bottom() - h, h), width(), h), true);
+  // Its bottom stays where it is: on the keyboard while that shows.
+  const double top = !idle_ && keyboardHeight_ > 0 ? rideTop(h) : topInsideSuperview(bottom() - h, h);
+  setFrameAnimated(kit::Rect(x(), top, width(), h), true);
   if (!idle_) textView().setFrame(frameTextView());
   if (delegate.didChange) delegate.didChange(*this);
 }

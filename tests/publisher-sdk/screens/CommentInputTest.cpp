@@ -148,9 +148,12 @@ TEST_F(CommentInputTest, TheStickerKeyboardAndAFourLineCommentShareThePage) {
     game().setFrame(profile.screenBounds());
     place(c.pageHeight);
     screen->setY(c.pageTop);
+    // Four lines typed on the system keyboard, then the stickers, and more typed.
+    ASSERT_TRUE(bar->textView().becomeFirstResponder());
+    while (bar->textView().textLayout().lines().size() < 4) bar->textView().insertText("word ");
+    settle();
     bar->toggleKeyboardDidClick();
     settle();
-    while (bar->textView().textLayout().lines().size() < 4) bar->textView().insertText("word ");
     bar->textView().insertText("end");
     settle();
 
@@ -161,7 +164,9 @@ TEST_F(CommentInputTest, TheStickerKeyboardAndAFourLineCommentShareThePage) {
     EXPECT_GE(barOnScreen.minY(), c.pageTop - 1e-6) << "under the page's top";
     EXPECT_LE(barOnScreen.maxY(), boardTop + 1e-6) << "over the board";
     EXPECT_GE(bar->height(), bar->smallestHeight() - 1e-6);
-    if (boardTop - c.pageTop >= bar->heightWithLine(4) + 25) EXPECT_DOUBLE_EQ(bar->height(), bar->heightWithLine(4) + 25);
+    if (boardTop - c.pageTop >= bar->heightWithLine(4) + 25) {
+      EXPECT_DOUBLE_EQ(bar->height(), bar->heightWithLine(4) + 25);
+    }
     for (kit::View* button : {static_cast<kit::View*>(&bar->sendBtn()), static_cast<kit::View*>(&bar->emojiBtn())}) {
       const kit::Point middle = button->convertToScreen({button->width() / 2, button->height() / 2});
       EXPECT_TRUE(bar->bounds().contains(button->frame())) << "whole inside the bar";

@@ -2,43 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "publisher-sdk/platform/kit/TextClusters.h"
 #include "publisher-sdk/platform/kit/TextField.h"
 #include "publisher-sdk/platform/kit/TextLayout.h"
 #include "publisher-sdk/platform/kit/TextView.h"
+#include "sdk/SdkContentKeys.h"
 
 namespace tolvik::sdk {
 
 namespace {
 
 namespace kit = vx::kit;
-
-std::string fieldNumber(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.4g,", v);
-  return text;
-}
-
-std::string fieldRectKey(const kit::Rect& r) {
-  return fieldNumber(r.origin.x) + fieldNumber(r.origin.y) + fieldNumber(r.size.width) + fieldNumber(r.size.height);
-}
-
-std::string fieldBlockKey(const kit::TextBlock& block) {
-  const auto colour = [](const kit::Color& c) {
-    return fieldNumber(c.red) + fieldNumber(c.green) + fieldNumber(c.blue) + fieldNumber(c.alpha);
-  };
-  std::string key = fieldNumber(block.font.size) + std::to_string(static_cast<int>(block.font.weight)) + "," +
-                    colour(block.color);
-  for (const kit::TextRun& run : block.runs) {
-    key += "|" + std::to_string(run.text.size()) + ":" + run.text;
-    if (run.hasFont) key += "f" + fieldNumber(run.font.size) + std::to_string(static_cast<int>(run.font.weight));
-    if (run.hasColor) key += "c" + colour(run.color);
-    if (run.strikethrough) key += "s";
-  }
-  return key;
-}
 
 double fieldLineHeight(const kit::TextRasteriser& rasteriser, const kit::Font& font) {
   const auto lines = rasteriser.layout(kit::TextBlock::plain("|", font, kit::Color::black()));
@@ -129,11 +104,10 @@ std::optional<FieldText> fieldText(const kit::View& view, const kit::TextRasteri
   if (const auto* field = dynamic_cast<const kit::TextField*>(&view)) out = fieldLineText(*field, rasteriser);
   else if (const auto* textView = dynamic_cast<const kit::TextView*>(&view)) out = fieldViewText(*textView);
   if (!out) return out;
-  out->key = "field" + fieldRectKey(out->area);
+  out->key = "field" + rectKey(out->area);
   for (const FieldText::Line& line : out->lines)
-    out->key += fieldBlockKey(line.block) + fieldNumber(line.at.x) + fieldNumber(line.at.y) +
-                (line.block.numberOfLines == 1 ? "" : fieldNumber(line.block.width));
-  if (out->caret) out->key += "^" + fieldRectKey(out->caretRect);
+    out->key += textBlockKey(line.block) + keyNumber(line.at.x) + keyNumber(line.at.y);
+  if (out->caret) out->key += "^" + rectKey(out->caretRect);
   return out;
 }
 

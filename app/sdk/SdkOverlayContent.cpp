@@ -3,7 +3,6 @@
 // out. Textures are made again only when what they show changes.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 #include "base/Director.h"
@@ -17,6 +16,7 @@
 #include "scene/DrawNode.h"
 #include "scene/Sprite.h"
 #include "sdk/SdkMirror.h"
+#include "sdk/SdkContentKeys.h"
 #include "sdk/SdkFieldText.h"
 #include "sdk/SdkMirrorDraw.h"
 #include "sdk/SdkOverlay.h"
@@ -28,34 +28,6 @@ namespace {
 namespace kit = vx::kit;
 
 const kit::Color kContentCaretColor{0.0, 0.478, 1.0, 1};
-
-std::string contentNumber(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.4g,", v);
-  return text;
-}
-
-std::string contentRectKey(const kit::Rect& r) {
-  return contentNumber(r.origin.x) + contentNumber(r.origin.y) + contentNumber(r.size.width) +
-         contentNumber(r.size.height);
-}
-
-std::string contentColorKey(const kit::Color& c) {
-  return contentNumber(c.red) + contentNumber(c.green) + contentNumber(c.blue) + contentNumber(c.alpha);
-}
-
-std::string contentTextKey(const kit::TextBlock& block) {
-  std::string key = "t" + contentNumber(block.font.size) + std::to_string(static_cast<int>(block.font.weight)) + "," +
-                    contentColorKey(block.color) + std::to_string(static_cast<int>(block.alignment)) + "," +
-                    std::to_string(block.numberOfLines) + "," + contentNumber(block.width);
-  for (const kit::TextRun& run : block.runs) {
-    key += "|" + std::to_string(run.text.size()) + ":" + run.text;
-    if (run.hasFont) key += "f" + contentNumber(run.font.size) + std::to_string(static_cast<int>(run.font.weight));
-    if (run.hasColor) key += "c" + contentColorKey(run.color);
-    if (run.strikethrough) key += "s";
-  }
-  return key;
-}
 
 // The image's box inside the view's, in kit points from the top left.
 kit::Rect contentImageRect(kit::ContentMode mode, kit::Size box, kit::Size image) {
@@ -167,17 +139,17 @@ void SdkOverlay::applyContent(SdkMirror& mirror, const vx::kit::View& view) {
   if (image) {
     const vx::kit::Layer& layer = view.layer();
     key = "i" + std::to_string(reinterpret_cast<std::uintptr_t>(image.get())) + "," +
-          std::to_string(static_cast<int>(mode)) + "," + contentNumber(box.width) + contentNumber(box.height) +
-          (layer.masksToBounds ? contentNumber(layer.cornerRadius) + std::to_string(layer.maskedCorners) : "");
+          std::to_string(static_cast<int>(mode)) + "," + sdk::keyNumber(box.width) + sdk::keyNumber(box.height) +
+          (layer.masksToBounds ? sdk::keyNumber(layer.cornerRadius) + std::to_string(layer.maskedCorners) : "");
   }
   if (buttonImage) {
     key += "b" + std::to_string(reinterpret_cast<std::uintptr_t>(buttonImage.get())) + "," +
-           contentRectKey(buttonImageRect);
+           sdk::rectKey(buttonImageRect);
   }
   if (text) {
-    key += contentTextKey(*text) + contentNumber(textScale_) + contentNumber(box.height) + contentRectKey(textArea);
+    key += sdk::textBlockKey(*text) + sdk::keyNumber(textScale_) + sdk::keyNumber(box.height) + sdk::rectKey(textArea);
   }
-  if (field) key += field->key + contentNumber(textScale_) + contentNumber(box.height);
+  if (field) key += field->key + sdk::keyNumber(textScale_) + sdk::keyNumber(box.height);
   if (key == mirror.contentKey) return;
   mirror.contentKey = key;
   mirror.contentImage = image;

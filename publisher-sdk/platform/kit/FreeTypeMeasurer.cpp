@@ -22,11 +22,16 @@ double FreeTypeMeasurer::characterAdvance(char32_t c, const Font& font) const {
     lastKnown_ = &advances_[{font.size, static_cast<int>(font.weight)}];
     lastFont_ = font;
   }
-  auto& known = *lastKnown_;
-  auto it = known.find(c);
-  if (it != known.end()) return it->second;
-  const double advance = c == U'\n' ? 0 : faces_->advance(c, font);
-  known.emplace(c, advance);
+  Advances& known = *lastKnown_;
+  if (c < known.ascii.size()) {
+    double& advance = known.ascii[c];
+    if (advance < 0) advance = c == U'\n' ? 0 : faces_->advance(c, font);
+    return advance;
+  }
+  auto it = known.rest.find(c);
+  if (it != known.rest.end()) return it->second;
+  const double advance = faces_->advance(c, font);
+  known.rest.emplace(c, advance);
   return advance;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -24,10 +25,16 @@ class FreeTypeMeasurer final : public TextMeasurer {
   const std::shared_ptr<FontFaces>& faces() const { return faces_; }
 
  private:
+  // One font's advances known so far: ASCII in a table (-1: not yet), the rest by character.
+  struct Advances {
+    Advances() { ascii.fill(-1); }
+    std::array<double, 128> ascii;
+    std::unordered_map<char32_t, double> rest;
+  };
   std::shared_ptr<FontFaces> faces_;
-  mutable std::map<std::pair<double, int>, std::unordered_map<char32_t, double>> advances_;
+  mutable std::map<std::pair<double, int>, Advances> advances_;
   mutable Font lastFont_;
-  mutable std::unordered_map<char32_t, double>* lastKnown_ = nullptr;  // lastFont_'s, in advances_
+  mutable Advances* lastKnown_ = nullptr;  // lastFont_'s, in advances_
 };
 
 }  // namespace vx::kit

@@ -39,15 +39,17 @@ TextField::TextField(Rect frame) : Control(frame) {}
 TextField::~TextField() = default;
 
 void TextField::setText(std::string text) {
-  text_ = std::move(text);
-  selected_ = TextRange{utf8Length(text_), 0};
+  // Kept as the characters it decodes to (a malformed byte is U+FFFD).
+  points_ = utf8ToCodePoints(text);
+  text_ = codePointsToUtf8(points_);
+  selected_ = TextRange{points_.size(), 0};
   textChanged();
 }
 
 std::string TextField::displayedText() const {
   if (!secure_) return text_;
   std::string dots;
-  for (std::size_t i = utf8Length(text_); i > 0; --i) dots += "\u2022";
+  for (std::size_t i = points_.size(); i > 0; --i) dots += "\u2022";
   return dots;
 }
 
@@ -63,7 +65,7 @@ void TextField::textChanged() {
 }
 
 void TextField::setSelectedRange(TextRange range) {
-  const std::u32string points = utf8ToCodePoints(text_);
+  const std::u32string& points = points_;
   const std::size_t location = std::min(range.location, points.size());
   const std::size_t start = clusterBoundary(points, location);
   std::size_t end = location + std::min(range.length, points.size() - location);
@@ -84,7 +86,7 @@ const TextLayout& TextField::layout() const {
   if (text_.empty() && marked_.empty()) {
     shown = utf8ToCodePoints(placeholder_);
   } else {
-    shown = utf8ToCodePoints(displayedText());
+    shown = secure_ ? std::u32string(points_.size(), U'\u2022') : points_;
     const std::size_t at = std::min(selected_.location, shown.size());
     shown.insert(at, utf8ToCodePoints(marked_));
   }
@@ -169,7 +171,7 @@ void TextField::responderEnded() {
 }
 
 std::string TextField::typable(const std::string& text, TextRange range) const {
-  const std::u32string points = utf8ToCodePoints(text_);
+  const std::u32string& points = points_;
   std::string typed =
       codePointsToUtf8(fittingText(utf8ToCodePoints(keyboardTypable(text, keyboardType_, false)), points.size(),
                                    std::min(range.length, points.size())));
@@ -191,11 +193,10 @@ std::string TextField::typable(const std::string& text, TextRange range) const {
 bool TextField::replace(TextRange range, const std::string& text) {
   std::shared_ptr<View> keep = weak_from_this().lock();  // the delegate may let the field go
   if (delegate.shouldChangeCharacters && !delegate.shouldChangeCharacters(*this, range, text)) return false;
-  std::u32string points = utf8ToCodePoints(text_);
-  if (range.location > points.size()) return false;
+  if (range.location > points_.size()) return false;
   const std::u32string typed = utf8ToCodePoints(text);
-  points.replace(range.location, std::min(range.length, points.size() - range.location), typed);
-  text_ = codePointsToUtf8(points);
+  points_.replace(range.location, std::min(range.length, points_.size() - range.location), typed);
+  text_ = codePointsToUtf8(points_);
   selected_ = TextRange{range.location + typed.size(), 0};
   textChanged();
   sendActions(ControlEvent::kEditingChanged);
@@ -227,7 +228,7 @@ void TextField::deleteBackward() {
   TextRange range = selected_;
   if (range.length == 0) {
     if (range.location == 0) return;
-    const std::size_t start = clusterStart(utf8ToCodePoints(text_), range.location);
+    const std::size_t start = clusterStart(points_, range.location);
     range = TextRange{start, range.location - start};
   }
   replace(range, std::string());
@@ -236,15 +237,14 @@ void TextField::deleteBackward() {
 void TextField::deleteForward() {
   TextRange range = selected_;
   if (range.length == 0) {
-    const std::u32string points = utf8ToCodePoints(text_);
-    if (range.location >= points.size()) return;
-    range.length = clusterEnd(points, range.location) - range.location;
+    if (range.location >= points_.size()) return;
+    range.length = clusterEnd(points_, range.location) - range.location;
   }
   replace(range, std::string());
 }
 
 void TextField::moveCaret(CaretMove move) {
-  const std::u32string points = utf8ToCodePoints(text_);
+  const std::u32string& points = points_;
   std::size_t at = selected_.location;
   const std::size_t end = selected_.location + selected_.length;
   switch (move) {
@@ -265,7 +265,7 @@ void TextField::returnKey() {
 
 void TextField::setMarkedText(const std::string& text) {
   if (keyboardType_ != KeyboardType::kDefault || text == marked_) return;
-  marked_ = codePointsToUtf8(fittingText(utf8ToCodePoints(text), utf8Length(text_), selected_.length));
+  marked_ = codePointsToUtf8(fittingText(utf8ToCodePoints(text), points_.size(), selected_.length));
   textChanged();
 }
 

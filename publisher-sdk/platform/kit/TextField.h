@@ -122,6 +122,7 @@ class TextField : public Control, public TextInput {
   double textOrigin(const TextLayout& layout) const;
 
   std::string text_;
+  std::u32string points_;  // text_'s characters, edited in place
   std::string placeholder_;
   std::string marked_;
   bool secure_ = false;

@@ -45,6 +45,18 @@ TextLayout::TextLayout(std::u32string text, const Font& font, const TextMeasurer
 void TextLayout::breakLines() {
   constexpr std::size_t kNone = static_cast<std::size_t>(-1);
   const std::size_t n = text_.size();
+  if (width_ <= 0) {
+    // Without a width only line breaks end lines (a field of one line has none).
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (!layoutLineBreak(text_[i])) continue;
+      lines_.push_back(Line{start, i});
+      if (text_[i] == U'\r' && i + 1 < n && text_[i + 1] == U'\n') ++i;
+      start = i + 1;
+    }
+    lines_.push_back(Line{start, n});
+    return;
+  }
   std::size_t i = 0, lineStart = 0;
   std::size_t lastBreak = kNone;  // where the line may end (after lineStart)
   char32_t before = 0;            // the base of the character before i on this line

@@ -12,6 +12,7 @@
 #include "publisher-sdk/platform/kit/EmojiText.h"
 #include "publisher-sdk/platform/kit/Label.h"
 #include "publisher-sdk/platform/kit/StickerKeyboard.h"
+#include "publisher-sdk/platform/kit/TextClusters.h"
 #include "publisher-sdk/platform/kit/TextLayout.h"
 #include "publisher-sdk/platform/kit/TextMeasurer.h"
 #include "publisher-sdk/platform/kit/TextView.h"
@@ -411,8 +412,11 @@ void VXInputView::emojiDidSelect(const std::string& face) {
   kit::TextView& tv = textView();
   const kit::TextRange sel = tv.selectedRange();
   std::u32string points = kit::utf8ToCodePoints(tv.text());
-  const std::u32string typed = kit::utf8ToCodePoints(face);
   const std::size_t at = std::min(sel.location, points.size());
+  // A face goes in as typing does: not past the text's length limit.
+  const std::u32string typed =
+      kit::fittingText(kit::utf8ToCodePoints(face), points.size(), std::min(sel.length, points.size() - at));
+  if (typed.empty()) return;
   points.replace(at, std::min(sel.length, points.size() - at), typed);
   tv.setText(kit::codePointsToUtf8(points));
   tv.setSelectedRange(kit::TextRange{at + typed.size(), 0});

@@ -229,6 +229,20 @@ TEST_F(CommentInputTest, DeleteKeyTakesWholeEmojiOrTheSelection) {
   EXPECT_EQ(bar->textView().selectedRange(), (kit::TextRange{1, 0}));
 }
 
+// A face from the sticker keyboard goes in as typing does: up to the
+// length limit, whole or not at all.
+TEST_F(CommentInputTest, AFaceTappedAtTheLengthLimitGoesNowhere) {
+  place(320);
+  bar->textView().becomeFirstResponder();
+  const std::string face = kit::StickerKeyboard::faces()[0];
+  bar->textView().setText(std::string(kit::kMaxTextLength - 1, 'x'));
+  bar->emojiDidSelect(face);
+  EXPECT_EQ(kit::utf8Length(bar->plainText()), kit::kMaxTextLength);
+  bar->emojiDidSelect(face);
+  EXPECT_EQ(kit::utf8Length(bar->plainText()), kit::kMaxTextLength);
+  EXPECT_EQ(bar->textView().selectedRange().location, kit::kMaxTextLength);
+}
+
 TEST_F(CommentInputTest, MarkedTextIsNotRestyledUntilCommitted) {
   place(320);
   bar->textView().becomeFirstResponder();

@@ -1,7 +1,10 @@
 // The SDK overlay's per-frame sync of a 1,000-view kit tree (labels, one-colour
 // images, buttons with titles) that did not change, against the floor: a bare
 // recursive walk over the same tree reading each view's revision. Also a sync
-// after one label's text changed (one text texture made again).
+// after one label's text changed (one text texture made again); and a key
+// typed (and taken back) into the comment bar and into a one-line field
+// holding 100,000 characters with the sync that draws it, against the same
+// keys into ones holding 100.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -16,9 +19,14 @@
 #include "publisher-sdk/platform/kit/FontFaces.h"
 #include "publisher-sdk/platform/kit/Image.h"
 #include "publisher-sdk/platform/kit/ImageView.h"
+#include "publisher-sdk/platform/kit/FreeTypeMeasurer.h"
 #include "publisher-sdk/platform/kit/Label.h"
+#include "publisher-sdk/platform/kit/TextField.h"
 #include "publisher-sdk/platform/kit/TextRasteriser.h"
+#include "publisher-sdk/platform/kit/TextView.h"
+#include "publisher-sdk/platform/kit/Utf8.h"
 #include "publisher-sdk/platform/kit/Window.h"
+#include "publisher-sdk/usercentre/VXInputView.h"
 #include "renderer/GLProgramCache.h"
 #include "renderer/GLProgramState.h"
 #include "renderer/Renderer.h"
@@ -44,6 +52,7 @@ class OverlayBenchWorld {
     facts.maxTextureSize = 4096;
     gx::Configuration::getInstance()->gatherGPUInfo(facts);
     static std::shared_ptr<kit::FontFaces> faces = kit::FontFaces::open("", "");
+    faces_ = faces;
     overlay_ = tolvik::SdkOverlay::create(std::make_shared<kit::TextRasteriser>(faces));
     overlay_->retain();
     window_ = std::make_shared<kit::Window>(kit::Rect(0, 0, 568, 320));
@@ -73,6 +82,9 @@ class OverlayBenchWorld {
     overlay_->sync();
   }
   ~OverlayBenchWorld() {
+    if (bar_) bar_->resignFirstResponder();
+    bar_.reset();
+    field_.reset();
     window_->hide();
     window_.reset();
     firstLabel_.reset();
@@ -94,6 +106,28 @@ class OverlayBenchWorld {
     return n;
   }
 
+  // A comment bar being edited at the window's bottom and a one-line field,
+  // both a key short of `characters` (words and Chinese), laid out in the
+  // fonts the overlay draws with.
+  void addTextInputs(std::size_t characters) {
+    kit::UiHost::get().setMeasurer(std::make_unique<kit::FreeTypeMeasurer>(faces_));
+    std::u32string points;
+    while (points.size() < characters) points += points.size() % 7 ? U"word " : U"评论 ";
+    points.resize(characters - 1);
+    const std::string text = kit::codePointsToUtf8(points);
+    bar_ = std::make_shared<vx::VXInputView>();
+    window_->addSubview(bar_);
+    bar_->placeFrame(kit::Rect(0, 276, 568, 44));
+    bar_->textView().becomeFirstResponder();
+    bar_->textView().insertText(text);
+    field_ = std::make_shared<kit::TextField>(kit::Rect(10, 240, 300, 30));
+    window_->addSubview(field_);
+    field_->setText(text);
+    overlay_->sync();
+  }
+  vx::VXInputView& bar() const { return *bar_; }
+  kit::TextField& field() const { return *field_; }
+
   tolvik::SdkOverlay* overlay() const { return overlay_; }
   kit::Window& window() const { return *window_; }
   kit::Label& firstLabel() const { return *firstLabel_; }
@@ -107,6 +141,9 @@ class OverlayBenchWorld {
   tolvik::SdkOverlay* overlay_ = nullptr;
   std::shared_ptr<kit::Window> window_;
   std::shared_ptr<kit::Label> firstLabel_;
+  std::shared_ptr<kit::FontFaces> faces_;
+  std::shared_ptr<vx::VXInputView> bar_;
+  std::shared_ptr<kit::TextField> field_;
   int views_ = 0;
 };
 
@@ -145,5 +182,34 @@ void BM_OverlaySyncAfterOneLabelChanged(benchmark::State& state) {
       static_cast<double>(world.overlay()->texturesMade() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_OverlaySyncAfterOneLabelChanged)->Unit(benchmark::kMicrosecond);
+
+// A key into the text input and the frame's sync that shows it, then
+// Backspace and its sync (the text keeps its length).
+void overlayBenchKeys(benchmark::State& state, OverlayBenchWorld& world, kit::TextInput& input) {
+  for (auto _ : state) {
+    input.insertText("a");
+    world.overlay()->sync();
+    input.deleteBackward();
+    world.overlay()->sync();
+  }
+  state.SetItemsProcessed(state.iterations() * 2);
+}
+
+// Into the comment bar being edited.
+void BM_OverlayKeyIntoComment(benchmark::State& state) {
+  OverlayBenchWorld world;
+  world.addTextInputs(static_cast<std::size_t>(state.range(0)));
+  overlayBenchKeys(state, world, world.bar().textView());
+}
+BENCHMARK(BM_OverlayKeyIntoComment)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// Into a one-line field, its caret at the end.
+void BM_OverlayKeyIntoField(benchmark::State& state) {
+  OverlayBenchWorld world;
+  world.addTextInputs(static_cast<std::size_t>(state.range(0)));
+  world.field().becomeFirstResponder();
+  overlayBenchKeys(state, world, world.field());
+}
+BENCHMARK(BM_OverlayKeyIntoField)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -40,6 +40,9 @@ class View;
 
 namespace tolvik {
 
+namespace sdk {
+struct FieldText;
+}
 struct SdkMirror;
 struct SdkPresentation;
 
@@ -82,6 +85,8 @@ class SdkOverlay : public gx::Node, public gx::HostTextResponder, public gx::IME
   void insertReturn() override;
   void paste(const std::string& utf8) override;
   bool resignFirstResponder() override;
+  // The keys that move the caret, and Delete.
+  void controlKey(gx::EventKeyboard::KeyCode keyCode) override;
 
  private:
   SdkOverlay() = default;
@@ -90,6 +95,8 @@ class SdkOverlay : public gx::Node, public gx::HostTextResponder, public gx::IME
                 bool force);
   void applyOwn(SdkMirror& mirror, const vx::kit::View& view, double parentHeight, double originX, double originY);
   void applyContent(SdkMirror& mirror, const vx::kit::View& view);
+  // A text input's text as it shows, and its caret.
+  void applyFieldText(SdkMirror& mirror, const sdk::FieldText& field, vx::kit::Size box);
   // Draws a picture into `where` (kit points in a box of `box`): colours (with
   // the corners rounded by `radius`) and gradients into the mirror's fill, a
   // file as the returned sprite.

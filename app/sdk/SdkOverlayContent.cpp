@@ -3,7 +3,6 @@
 // out. Textures are made again only when what they show changes.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 #include "base/Director.h"
@@ -11,15 +10,14 @@
 #include "publisher-sdk/platform/kit/Image.h"
 #include "publisher-sdk/platform/kit/ImageView.h"
 #include "publisher-sdk/platform/kit/Label.h"
-#include "publisher-sdk/platform/kit/TextField.h"
 #include "publisher-sdk/platform/kit/TextRasteriser.h"
-#include "publisher-sdk/platform/kit/TextView.h"
-#include "publisher-sdk/platform/kit/Utf8.h"
 #include "renderer/Texture2D.h"
 #include "renderer/TextureCache.h"
 #include "scene/DrawNode.h"
 #include "scene/Sprite.h"
 #include "sdk/SdkMirror.h"
+#include "sdk/SdkContentKeys.h"
+#include "sdk/SdkFieldText.h"
 #include "sdk/SdkMirrorDraw.h"
 #include "sdk/SdkOverlay.h"
 
@@ -29,37 +27,7 @@ namespace {
 
 namespace kit = vx::kit;
 
-// Where the text views' lines start inside their box.
-constexpr double kContentCaretWidth = 2;
 const kit::Color kContentCaretColor{0.0, 0.478, 1.0, 1};
-
-std::string contentNumber(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.4g,", v);
-  return text;
-}
-
-std::string contentRectKey(const kit::Rect& r) {
-  return contentNumber(r.origin.x) + contentNumber(r.origin.y) + contentNumber(r.size.width) +
-         contentNumber(r.size.height);
-}
-
-std::string contentColorKey(const kit::Color& c) {
-  return contentNumber(c.red) + contentNumber(c.green) + contentNumber(c.blue) + contentNumber(c.alpha);
-}
-
-std::string contentTextKey(const kit::TextBlock& block) {
-  std::string key = "t" + contentNumber(block.font.size) + std::to_string(static_cast<int>(block.font.weight)) + "," +
-                    contentColorKey(block.color) + std::to_string(static_cast<int>(block.alignment)) + "," +
-                    std::to_string(block.numberOfLines) + "," + contentNumber(block.width);
-  for (const kit::TextRun& run : block.runs) {
-    key += "|" + std::to_string(run.text.size()) + ":" + run.text;
-    if (run.hasFont) key += "f" + contentNumber(run.font.size) + std::to_string(static_cast<int>(run.font.weight));
-    if (run.hasColor) key += "c" + contentColorKey(run.color);
-    if (run.strikethrough) key += "s";
-  }
-  return key;
-}
 
 // The image's box inside the view's, in kit points from the top left.
 kit::Rect contentImageRect(kit::ContentMode mode, kit::Size box, kit::Size image) {
@@ -119,56 +87,6 @@ gx::Sprite* contentStretchedSprite(gx::Texture2D* texture, const kit::Image& ima
   return sprite;
 }
 
-// The block's first `count` characters.
-kit::TextBlock contentPrefix(const kit::TextBlock& block, std::size_t count) {
-  kit::TextBlock out = block;
-  out.runs.clear();
-  for (const kit::TextRun& run : block.runs) {
-    if (count == 0) break;
-    std::u32string points = kit::utf8ToCodePoints(run.text);
-    kit::TextRun part = run;
-    if (points.size() > count) part.text = kit::codePointsToUtf8(points.substr(0, count));
-    count -= std::min(count, points.size());
-    out.runs.push_back(std::move(part));
-  }
-  return out;
-}
-
-// The block's text from character `start` on (one plain run).
-kit::TextBlock contentSuffix(const kit::TextBlock& block, const std::u32string& points, std::size_t start) {
-  kit::TextBlock out = block;
-  out.runs.clear();
-  if (start < points.size()) {
-    kit::TextRun run;
-    run.text = kit::codePointsToUtf8(points.substr(start));
-    out.runs.push_back(std::move(run));
-  }
-  return out;
-}
-
-double contentLineWidth(const kit::TextRasteriser& rasteriser, const kit::TextBlock& block) {
-  const auto lines = rasteriser.layout(block);
-  return lines.empty() ? 0 : lines.front().width;
-}
-
-// The columns and rows [x, x + w) × [y, y + h) of a bitmap, within it.
-kit::TextBitmap contentCrop(const kit::TextBitmap& bitmap, int x, int y, int w, int h) {
-  x = std::clamp(x, 0, bitmap.width);
-  y = std::clamp(y, 0, bitmap.height);
-  w = std::clamp(w, 0, bitmap.width - x);
-  h = std::clamp(h, 0, bitmap.height - y);
-  kit::TextBitmap out;
-  if (w == 0 || h == 0) return out;
-  out.width = w;
-  out.height = h;
-  out.rgba.resize(static_cast<std::size_t>(w) * h * 4);
-  for (int row = 0; row < h; ++row) {
-    const std::uint8_t* from = &bitmap.rgba[(static_cast<std::size_t>(y + row) * bitmap.width + x) * 4];
-    std::copy(from, from + static_cast<std::size_t>(w) * 4, &out.rgba[static_cast<std::size_t>(row) * w * 4]);
-  }
-  return out;
-}
-
 }  // namespace
 
 void SdkOverlay::applyContent(SdkMirror& mirror, const vx::kit::View& view) {
@@ -181,14 +99,7 @@ void SdkOverlay::applyContent(SdkMirror& mirror, const vx::kit::View& view) {
   kit::Rect buttonImageRect;
   std::optional<kit::TextBlock> text;
   kit::Rect textArea(0, 0, box.width, box.height);
-  bool centreText = true;
-  bool caret = false;
-  bool placeholderShown = false;
-  // The part of the text's bitmap shown (kit points from its top left; none:
-  // all of it), and the caret's place in the box (its left and top).
-  std::optional<kit::Rect> textPart;
-  kit::Point caretAt;
-  std::size_t caretIndex = 0;  // a text view's caret, in characters
+  std::optional<sdk::FieldText> field;
 
   if (const auto* imageView = dynamic_cast<const kit::ImageView*>(&view)) {
     image = imageView->image();
@@ -215,57 +126,30 @@ void SdkOverlay::applyContent(SdkMirror& mirror, const vx::kit::View& view) {
     }
   } else if (const auto* label = dynamic_cast<const kit::Label*>(&view)) {
     text = kit::TextBlock::ofLabel(*label);
-  } else if (const auto* field = dynamic_cast<const kit::TextField*>(&view)) {
-    const std::string shown = field->displayedText() + field->markedText();
-    text = shown.empty() ? kit::TextBlock::plain(field->placeholder(), field->font(), field->placeholderColor())
-                         : kit::TextBlock::plain(shown, field->font(), field->textColor());
-    const kit::EdgeInsets pad = field->textInsets();
-    textArea = kit::Rect(pad.left, pad.top, std::max(0.0, box.width - pad.left - pad.right),
-                         std::max(0.0, box.height - pad.top - pad.bottom));
-    text->alignment = field->alignment();
-    text->width = textArea.size.width;
-    caret = field->isFirstResponder();
-    placeholderShown = shown.empty();
-  } else if (const auto* textView = dynamic_cast<const kit::TextView*>(&view)) {
-    caretIndex = textView->selectedRange().location;
-    placeholderShown = textView->text().empty();
-    if (placeholderShown) {
-      text = kit::TextBlock::plain(textView->placeholder(), textView->font(), textView->placeholderColor());
-    } else {
-      text = kit::TextBlock();
-      text->runs = textView->attributedText().runs();
-      text->font = textView->font();
-      text->color = textView->textColor();
-    }
-    text->numberOfLines = 0;
-    const kit::EdgeInsets inset = textView->textContainerInset();
-    const double padding = kit::TextView::kLineFragmentPadding;
-    text->width = std::max(0.0, box.width - inset.left - inset.right - 2 * padding);
-    textArea = kit::Rect(inset.left + padding, inset.top, text->width,
-                         std::max(0.0, box.height - inset.top - inset.bottom));
-    centreText = false;
-    caret = textView->isFirstResponder();
+  } else if (rasteriser_) {
+    // A text field or view: only what shows of its text.
+    field = sdk::fieldText(view, *rasteriser_);
   }
-  if (text && textOmitted_.count(&view)) {
+  if (textOmitted_.count(&view)) {
     text.reset();
-    caret = false;
+    field.reset();
   }
 
   std::string key;
   if (image) {
     const vx::kit::Layer& layer = view.layer();
     key = "i" + std::to_string(reinterpret_cast<std::uintptr_t>(image.get())) + "," +
-          std::to_string(static_cast<int>(mode)) + "," + contentNumber(box.width) + contentNumber(box.height) +
-          (layer.masksToBounds ? contentNumber(layer.cornerRadius) + std::to_string(layer.maskedCorners) : "");
+          std::to_string(static_cast<int>(mode)) + "," + sdk::keyNumber(box.width) + sdk::keyNumber(box.height) +
+          (layer.masksToBounds ? sdk::keyNumber(layer.cornerRadius) + std::to_string(layer.maskedCorners) : "");
   }
   if (buttonImage) {
     key += "b" + std::to_string(reinterpret_cast<std::uintptr_t>(buttonImage.get())) + "," +
-           contentRectKey(buttonImageRect);
+           sdk::rectKey(buttonImageRect);
   }
   if (text) {
-    key += contentTextKey(*text) + (caret ? "^" + std::to_string(caretIndex) : "") + contentNumber(textScale_) +
-           contentNumber(box.height) + contentRectKey(textArea);
+    key += sdk::textBlockKey(*text) + sdk::keyNumber(textScale_) + sdk::keyNumber(box.height) + sdk::rectKey(textArea);
   }
+  if (field) key += field->key + sdk::keyNumber(textScale_) + sdk::keyNumber(box.height);
   if (key == mirror.contentKey) return;
   mirror.contentKey = key;
   mirror.contentImage = image;
@@ -283,80 +167,33 @@ void SdkOverlay::applyContent(SdkMirror& mirror, const vx::kit::View& view) {
                                      rounded ? layer.cornerRadius : 0, layer.maskedCorners));
   }
   if (buttonImage) mirror.setImageContent(contentPicture(mirror, *buttonImage, buttonImageRect, box, 0, 0));
+  if (field) {
+    applyFieldText(mirror, *field, box);
+    return;
+  }
   if (!text || !rasteriser_) return;
-  const double lineH = rasteriser_->layout(kit::TextBlock::plain("|", text->font, text->color)).at(0).height;
-  if (caret && centreText) {
-    // A one-line field: the caret follows the text's end, and a text too long
-    // for the field scrolls so that its end and the caret stay in sight.
-    const double room = textArea.size.width;
-    kit::TextBlock line = *text;
-    line.width = 0;
-    const double full = placeholderShown ? 0 : contentLineWidth(*rasteriser_, line);
-    if (!placeholderShown && full + kContentCaretWidth > room) {
-      const double shown = std::max(0.0, room - kContentCaretWidth);
-      std::u32string points;
-      for (const kit::TextRun& run : line.runs) points += kit::utf8ToCodePoints(run.text);
-      // The shortest tail at least as wide as the room (the glyph cut at the
-      // left edge shows in part).
-      std::size_t lo = 0, hi = points.size();
-      while (lo < hi) {
-        const std::size_t mid = (lo + hi + 1) / 2;
-        if (contentLineWidth(*rasteriser_, contentSuffix(line, points, mid)) >= shown) lo = mid;
-        else hi = mid - 1;
-      }
-      line = contentSuffix(line, points, lo);
-      line.alignment = kit::TextAlignment::kLeft;
-      const double tail = contentLineWidth(*rasteriser_, line);
-      *text = line;
-      textPart = kit::Rect(std::max(0.0, tail - shown), 0, std::min(shown, tail), lineH);
-      caretAt = {textArea.origin.x + std::min(shown, tail), 0};
-    } else {
-      double offset = 0;
-      if (text->alignment == kit::TextAlignment::kCenter) offset = (room - full) / 2;
-      if (text->alignment == kit::TextAlignment::kRight) offset = room - full;
-      caretAt = {textArea.origin.x + std::max(0.0, offset) + full, 0};
-    }
-    caretAt.y = textArea.origin.y + (textArea.size.height - lineH) / 2;
-  } else if (!centreText) {
-    // A text view: the caret at the end of what lies before it, on its line;
-    // the text scrolls so that line shows.
-    double x = 0, y = 0;
-    if (!placeholderShown && caretIndex > 0) {
-      const kit::TextBlock before = contentPrefix(*text, caretIndex);
-      const auto lines = rasteriser_->layout(before);
-      for (const auto& l : lines) y += l.height;
-      const std::string& last = before.runs.empty() ? std::string() : before.runs.back().text;
-      if (!lines.empty() && (last.empty() || last.back() != '\n')) {
-        x = lines.back().width;
-        y -= lines.back().height;
-      }
-    }
-    const double room = std::max(lineH, textArea.size.height);
-    const double scroll = caret ? std::max(0.0, y + lineH - room) : 0;
-    textPart = kit::Rect(0, scroll, text->width, room);
-    caretAt = {textArea.origin.x + x, textArea.origin.y + y - scroll};
-  }
   kit::TextBitmap bitmap = rasteriser_->render(*text, textScale_);
-  if (textPart) {
-    const double s = textScale_;
-    bitmap = contentCrop(bitmap, static_cast<int>(std::lround(textPart->origin.x * s)),
-                         static_cast<int>(std::lround(textPart->origin.y * s)),
-                         static_cast<int>(std::lround(textPart->size.width * s)),
-                         static_cast<int>(std::lround(textPart->size.height * s)));
-  }
   const double textW = bitmap.width / textScale_, textH = bitmap.height / textScale_;
-  double top = textArea.origin.y;
-  if (centreText) top = textArea.origin.y + (textArea.size.height - textH) / 2;
+  const double top = textArea.origin.y + (textArea.size.height - textH) / 2;
   if (gx::Texture2D* texture = sdk::textureFromBitmap(bitmap)) {
     const kit::Rect where(textArea.origin.x, top, textW, textH);
     mirror.setTextContent(contentSprite(texture, contentEngineRect(where, box.height)));
     texture->release();
     ++texturesMade_;
   }
-  if (caret) {
-    const double x = std::clamp(caretAt.x, 0.0, std::max(0.0, box.width - kContentCaretWidth));
-    sdk::drawRoundedRect(mirror.fill,
-                         contentEngineRect(kit::Rect(x, caretAt.y, kContentCaretWidth, lineH), box.height), 0, 0,
+}
+
+void SdkOverlay::applyFieldText(SdkMirror& mirror, const sdk::FieldText& field, vx::kit::Size box) {
+  const kit::TextBitmap bitmap = sdk::fieldBitmap(field, *rasteriser_, textScale_);
+  if (gx::Texture2D* texture = sdk::textureFromBitmap(bitmap)) {
+    const kit::Rect where(field.area.origin.x, field.area.origin.y, bitmap.width / textScale_,
+                          bitmap.height / textScale_);
+    mirror.setTextContent(contentSprite(texture, contentEngineRect(where, box.height)));
+    texture->release();
+    ++texturesMade_;
+  }
+  if (field.caret) {
+    sdk::drawRoundedRect(mirror.fill, contentEngineRect(field.caretRect, box.height), 0, 0,
                          sdk::mirrorColor(kContentCaretColor));
   }
 }

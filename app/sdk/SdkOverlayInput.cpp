@@ -205,6 +205,30 @@ void SdkOverlay::paste(const std::string& utf8) {
   if (vx::kit::UiHost::installed()) vx::kit::UiHost::get().paste(utf8);
 }
 
+void SdkOverlay::controlKey(gx::EventKeyboard::KeyCode keyCode) {
+  if (!vx::kit::UiHost::installed()) return;
+  vx::kit::UiHost& host = vx::kit::UiHost::get();
+  using Key = gx::EventKeyboard::KeyCode;
+  using Move = vx::kit::CaretMove;
+  switch (keyCode) {
+    case Key::KEY_LEFT_ARROW:
+    case Key::KEY_KP_LEFT: host.moveCaret(Move::kLeft); break;
+    case Key::KEY_RIGHT_ARROW:
+    case Key::KEY_KP_RIGHT: host.moveCaret(Move::kRight); break;
+    case Key::KEY_UP_ARROW:
+    case Key::KEY_KP_UP: host.moveCaret(Move::kUp); break;
+    case Key::KEY_DOWN_ARROW:
+    case Key::KEY_KP_DOWN: host.moveCaret(Move::kDown); break;
+    case Key::KEY_HOME:
+    case Key::KEY_KP_HOME: host.moveCaret(Move::kLineStart); break;
+    case Key::KEY_END:
+    case Key::KEY_KP_END: host.moveCaret(Move::kLineEnd); break;
+    case Key::KEY_DELETE:
+    case Key::KEY_KP_DELETE: host.deleteForward(); break;
+    default: break;  // Escape is the SDK's back key, heard as a key event
+  }
+}
+
 void SdkOverlay::insertReturn() {
   if (vx::kit::UiHost::installed()) vx::kit::UiHost::get().pressReturn();
 }

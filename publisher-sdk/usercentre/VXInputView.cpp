@@ -12,6 +12,8 @@
 #include "publisher-sdk/platform/kit/EmojiText.h"
 #include "publisher-sdk/platform/kit/Label.h"
 #include "publisher-sdk/platform/kit/StickerKeyboard.h"
+#include "publisher-sdk/platform/kit/TextClusters.h"
+#include "publisher-sdk/platform/kit/TextLayout.h"
 #include "publisher-sdk/platform/kit/TextMeasurer.h"
 #include "publisher-sdk/platform/kit/TextView.h"
 #include "publisher-sdk/platform/kit/UiHost.h"
@@ -192,34 +194,20 @@ double VXInputView::heightWithLine(long lines) {
 
 double VXInputView::heightThatFits() {
   if (idle_) return kIdleHeight;
-  kit::UiHost* host = kit::UiHost::current();
-  const kit::Font font = kit::Font::system(16);
-  std::size_t lines = 1;
-  const std::string& text = textView().text();
-  if (host && !text.empty()) {
-    // Only whether the text passes four lines matters: wrap growing prefixes
-    // (a prefix never wraps to more lines than the whole) instead of the
-    // whole text after every keystroke.
-    // Lines wrap inside the text's side padding, as the text view draws them.
-    const double width = std::max(0.0, textView().width() - 2 * kit::TextView::kLineFragmentPadding);
-    const bool knownOverflow = width == overflowWidth_ && !overflowPrefix_.empty() &&
-                               text.compare(0, overflowPrefix_.size(), overflowPrefix_) == 0;
-    for (std::size_t prefix = 128; !knownOverflow; prefix *= 2) {
-      const bool whole = prefix >= text.size();
-      std::size_t cut = prefix;
-      while (!whole && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole characters
-      const std::string part = whole ? text : text.substr(0, cut);
-      lines = std::max<std::size_t>(1, host->measurer().wrapLines(part, width, font).size());
-      if (lines > 4) {
-        overflowPrefix_ = part;
-        overflowWidth_ = width;
-      }
-      if (whole || lines > 4) break;
-    }
-    if (knownOverflow) lines = 5;
-  }
-  const double used = heightWithLine(static_cast<long>(lines));
+  // The height the text's lines take, with the spacing between them.
+  const double used = textView().text().empty() ? 0 : textView().textLayout().height();
   return std::min(heightWithLine(4), std::max(heightWithLine(1), used)) + 2 * kInputViewTextInset;
+}
+
+double VXInputView::smallestHeight() { return heightWithLine(1) + 2 * kInputViewTextInset; }
+
+double VXInputView::barHeight() {
+  const double h = heightThatFits();
+  const kit::View* parent = superview();
+  if (idle_ || keyboardType_ != kEmojiKeyboard || !parent || keyboardHeight_ <= 0) return h;
+  // The sticker keyboard is on screen: the bar keeps above it, its text scrolling within.
+  const double keyboardTop = rideTopOn(keyboardHeight_, 0);
+  return std::min(h, std::max(smallestHeight(), keyboardTop));
 }
 
 std::string VXInputView::plainText() { return textView().text(); }
@@ -235,6 +223,7 @@ void VXInputView::refreshTextUI() {
   if (tv.text().empty() || tv.markedRange()) return;
   ++restyles_;
   const std::size_t caret = tv.selectedRange().location;
+  tv.setLineSpacing(kInputViewLineSpacing);
   kit::TextRun run;
   run.text = plainText();
   run.hasFont = true;
@@ -251,6 +240,9 @@ void VXInputView::refreshTextUI() {
 
 void VXInputView::changeKeyboardTo(unsigned mode) {
   if (mode == keyboardType_) return;
+  // Set first: the reload tells the keyboard's new height at once, and the
+  // bar fits itself to the keyboard of this mode.
+  keyboardType_ = mode;
   if (mode == kEmojiKeyboard) {
     emojiBtn().setImage(sdkImageNamed("vx_tab_emoji1.png"));
     stickerKeyboard().setHeight(stickerKeyboardHeight());
@@ -264,7 +256,6 @@ void VXInputView::changeKeyboardTo(unsigned mode) {
     emojiBtn().setImage(sdkImageNamed("vx_tab_emoji0.png"));
     textView().setInputView(nullptr);
   }
-  keyboardType_ = mode;
 }
 
 void VXInputView::toggleKeyboardDidClick() {
@@ -302,15 +293,15 @@ double VXInputView::stickerKeyboardHeight() {
   const double fitting = stickerKeyboard().fittingHeight();
   const kit::View* parent = superview();
   if (!parent) return fitting;
-  const double h = heightThatFits();
-  const double barBottom = parent->convertToScreen({0, rideTopOn(fitting, h) + h}).y;
-  const double room = inputViewProfile().screenPoints.height - barBottom;
-  // Three rows of keys and the bottom strip at the least (a board set lower keeps its own).
-  return std::clamp(room, std::min(fitting, kit::StickerKeyboard::kBottomStrip + 72), fitting);
+  // The room below the top of the bar's page, less the bar at its smallest.
+  const double pageTop = parent->convertToScreen({0, 0}).y;
+  const double room = inputViewProfile().screenPoints.height - pageTop - smallestHeight();
+  return std::clamp(room, 0.0, fitting);
 }
 
 void VXInputView::setFrameAnimated(kit::Rect frame, bool animated) {
   if (inputViewSameFrame(frame, this->frame())) return;
+  if (isEditingText()) textView().scrollCaretToVisible();
   setNeedsLayout();
   if (!animated || !kit::UiHost::installed()) {
     placeFrame(frame);
@@ -343,7 +334,7 @@ void VXInputView::keyboardWillShow(const Notification& note) {
       self->textView().reloadInputViews();
     });
   }
-  const double h = heightThatFits();
+  const double h = barHeight();
   const kit::Rect target(x(), rideTop(h), width(), h);
   if (duration > 0 && kit::UiHost::installed()) kit::animate(duration, [this, target] { placeFrame(target); });
   else placeFrame(target);
@@ -421,8 +412,11 @@ void VXInputView::emojiDidSelect(const std::string& face) {
   kit::TextView& tv = textView();
   const kit::TextRange sel = tv.selectedRange();
   std::u32string points = kit::utf8ToCodePoints(tv.text());
-  const std::u32string typed = kit::utf8ToCodePoints(face);
   const std::size_t at = std::min(sel.location, points.size());
+  // A face goes in as typing does: not past the text's length limit.
+  const std::u32string typed =
+      kit::fittingText(kit::utf8ToCodePoints(face), points.size(), std::min(sel.length, points.size() - at));
+  if (typed.empty()) return;
   points.replace(at, std::min(sel.length, points.size() - at), typed);
   tv.setText(kit::codePointsToUtf8(points));
   tv.setSelectedRange(kit::TextRange{at + typed.size(), 0});
@@ -443,8 +437,10 @@ void VXInputView::emojiDidDelete() {
 
 void VXInputView::textDidChange() {
   refreshTextUI();
-  const double h = heightThatFits();
-  setFrameAnimated(kit::Rect(x(), topInsideSuperview(bottom() - h, h), width(), h), true);
+  const double h = barHeight();
+  // Its bottom stays where it is: on the keyboard while that shows.
+  const double top = !idle_ && keyboardHeight_ > 0 ? rideTop(h) : topInsideSuperview(bottom() - h, h);
+  setFrameAnimated(kit::Rect(x(), top, width(), h), true);
   if (!idle_) textView().setFrame(frameTextView());
   if (delegate.didChange) delegate.didChange(*this);
 }

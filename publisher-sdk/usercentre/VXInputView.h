@@ -63,6 +63,11 @@ class VXInputView : public kit::View {
   kit::Rect frameBgView() const;
   double heightThatFits();
   double heightWithLine(long lines);
+  // One line's bar: the least the bar ever takes while it is edited.
+  double smallestHeight();
+  // The bar's height now: heightThatFits, kept above the sticker keyboard
+  // while that is on screen (the text then scrolls within the bar).
+  double barHeight();
 
   // The text as plain characters.
   std::string plainText();
@@ -77,8 +82,9 @@ class VXInputView : public kit::View {
   // The top of a bar `h` high riding on the keyboard in its super view as it
   // is now (the keyboard's height last told): where it sits while editing.
   double rideTop(double h) const;
-  // The sticker keyboard's height: its own, or what is left below the bar on
-  // a page too short for the bar to ride on it (the board never covers the bar).
+  // The sticker keyboard's height: its own, or what is left under the bar at
+  // its smallest below the top of the bar's page, so the bar, its emoji
+  // button and its send button stay on screen above it.
   double stickerKeyboardHeight();
   void setFrameAnimated(kit::Rect frame, bool animated);
 
@@ -119,9 +125,6 @@ class VXInputView : public kit::View {
   bool idle_ = true;
   unsigned keyboardType_ = kSystemKeyboard;
   std::size_t restyles_ = 0;
-  // A start of text known to wrap past four lines at that width.
-  std::string overflowPrefix_;
-  double overflowWidth_ = -1;
   double keyboardHeight_ = 0;  // the keyboard's, as last told
   std::uint64_t showToken_ = 0;
   std::uint64_t hideToken_ = 0;

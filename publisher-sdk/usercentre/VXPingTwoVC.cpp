@@ -48,7 +48,7 @@ void VXPingTwoVC::viewDidAppear(bool animated) {
 
 void VXPingTwoVC::layoutPage() {
   const double w = view().width();
-  const double h = inputView().heightThatFits();
+  const double h = inputView().barHeight();
   const double gap = isHomeIndicatorDevice() ? 34 : 0;
   // While the player types the bar rides on the keyboard as the page is now;
   // what lies above it ends at its top. Placing the bar lays the page out

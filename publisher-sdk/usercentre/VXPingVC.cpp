@@ -92,7 +92,7 @@ void VXPingVC::viewDidAppear(bool animated) {
 
 void VXPingVC::layoutPage() {
   const double w = view().width();
-  const double h = inputView().heightThatFits();
+  const double h = inputView().barHeight();
   // While the player types the bar rides on the keyboard as the page is now;
   // what lies above it ends at its top. Placing the bar lays the page out
   // again (its didMove): once is enough.

@@ -10,8 +10,12 @@
 #include "platform/GLView.h"
 #include "platform/GLViewImpl.h"
 #include "platform/host/NativeGLView.h"
+#include "sdk/SdkFieldText.h"
 #include "publisher-sdk/platform/kit/Button.h"
+#include "publisher-sdk/platform/kit/FontFaces.h"
+#include "publisher-sdk/platform/kit/FreeTypeMeasurer.h"
 #include "publisher-sdk/platform/kit/TextField.h"
+#include "publisher-sdk/platform/kit/TextLayout.h"
 #include "publisher-sdk/platform/kit/TextView.h"
 
 namespace vx::test {
@@ -170,6 +174,8 @@ TEST_F(SdkOverlayInputTest, FieldsFollowTheirCaret) {
   EXPECT_LT(caret.minX(), 20) << "a short text again: the caret right after it";
   field->resignFirstResponder();
 
+  // Lines laid out in the fonts they are drawn with, as in the program.
+  kit::UiHost::get().setMeasurer(std::make_unique<kit::FreeTypeMeasurer>(kit::FontFaces::open("", "")));
   auto text = std::make_shared<kit::TextView>(Rect(2, 14, 28, 12));
   text->setFont(kit::Font::system(8));
   text->setTextContainerInset(kit::EdgeInsets{});
@@ -186,6 +192,65 @@ TEST_F(SdkOverlayInputTest, FieldsFollowTheirCaret) {
   caret = caretIn(Rect(2, 14, 28, 12));
   ASSERT_GE(caret.size.width, 0) << "scrolled to the caret's line";
   EXPECT_LT(caret.minX(), 13) << "after the 3 at the start of the last line";
+}
+
+// A comment of nearly 100,000 characters draws the lines at its caret, its end
+// after the paste, and the keys move the caret over it; neither it nor a
+// field of one line that long makes a picture larger than itself.
+TEST_F(SdkOverlayInputTest, ALongTextDrawsWhereItsCaretIsAndNoLargerThanItsView) {
+  kit::UiHost::get().setMeasurer(std::make_unique<kit::FreeTypeMeasurer>(kit::FontFaces::open("", "")));
+  auto text = std::make_shared<kit::TextView>(Rect(2, 2, 28, 28));
+  text->setFont(kit::Font::system(8));
+  text->setTextColor(kit::Color::white());
+  text->setTextContainerInset(kit::EdgeInsets{});
+  window()->addSubview(text);
+  draw();
+  tapAt(10, 10);
+  ASSERT_TRUE(text->isFirstResponder());
+  std::string words;
+  while (words.size() < 99990) words += "WW ";
+  overlay->paste(words);
+  overlay->insertText("WW");
+  draw();
+  // Ink in the view's bottom line, left of the caret that ends it.
+  auto caretLeft = [&] {
+    for (double x = 2.25; x < 30; x += 0.5)
+      for (double y = 2.25; y < 30; y += 0.5)
+        if (sdkNear(at(x, y), 0, 122, 255, 40)) return x;
+    return -1.0;
+  };
+  auto inkIn = [&](Rect area) {
+    int n = 0;
+    for (double x = area.minX() + 0.25; x < area.maxX(); x += 0.5)
+      for (double y = area.minY() + 0.25; y < area.maxY(); y += 0.5) n += at(x, y).r > 100 && at(x, y).b > 100;
+    return n;
+  };
+  const kit::Rect caret = text->caretRect();
+  const double lineTop = 2 + caret.minY() - text->contentOffset().y;
+  EXPECT_GT(caretLeft(), 9) << "after the two letters";
+  EXPECT_GT(inkIn(Rect(2, lineTop, caretLeft() - 2, caret.size.height)), 4) << "the end's letters";
+  const auto lines = tolvik::sdk::fieldText(*text, *rasteriser);
+  ASSERT_TRUE(lines.has_value());
+  const kit::TextBitmap picture = tolvik::sdk::fieldBitmap(*lines, *rasteriser, 2);
+  EXPECT_LE(picture.width, 56);
+  EXPECT_LE(picture.height, 56);
+  // Home, then up a line: the caret at the start of the line before.
+  overlay->controlKey(gx::EventKeyboard::KeyCode::KEY_HOME);
+  overlay->controlKey(gx::EventKeyboard::KeyCode::KEY_UP_ARROW);
+  const kit::TextLayout& layout = text->textLayout();
+  const std::size_t count = layout.lines().size();
+  ASSERT_GT(count, 1000u);
+  EXPECT_EQ(text->selectedRange().location, layout.lines()[count - 2].start);
+  draw();
+  EXPECT_LT(caretLeft(), 2 + kit::TextView::kLineFragmentPadding + 1);
+
+  auto field = std::make_shared<kit::TextField>(Rect(2, 2, 28, 10));
+  field->setFont(kit::Font::system(8));
+  window()->addSubview(field);
+  field->setText(words);
+  const auto shown = tolvik::sdk::fieldText(*field, *rasteriser);
+  ASSERT_TRUE(shown.has_value());
+  EXPECT_LE(tolvik::sdk::fieldBitmap(*shown, *rasteriser, 2).width, 56);
 }
 
 TEST_F(SdkOverlayInputTest, OnlyTheFocusedFieldShowsACaret) {
@@ -255,6 +320,24 @@ TEST_F(SdkOverlayInputTest, TheWindowsTypingReachesTheFocusedFieldThroughTheNati
   EXPECT_EQ(field->markedText(), "zhong");
   native->textInput("中");
   EXPECT_EQ(field->text(), "13中");
+  // The keys that move the caret, and Delete, reach it too.
+  const auto key = [&](gx::EventKeyboard::KeyCode code) { native->controlKey(static_cast<int>(code)); };
+  key(gx::EventKeyboard::KeyCode::KEY_LEFT_ARROW);
+  native->textInput("4");
+  key(gx::EventKeyboard::KeyCode::KEY_DELETE);
+  key(gx::EventKeyboard::KeyCode::KEY_HOME);
+  native->textInput("+");
+  key(gx::EventKeyboard::KeyCode::KEY_END);
+  native->textInput("5");
+  EXPECT_EQ(field->text(), "+1345");
+  // The keypad's arrows, Home and End with num lock off do the same.
+  key(gx::EventKeyboard::KeyCode::KEY_KP_LEFT);
+  native->textInput("6");
+  key(gx::EventKeyboard::KeyCode::KEY_KP_HOME);
+  native->textInput("7");
+  key(gx::EventKeyboard::KeyCode::KEY_KP_END);
+  native->textInput("8");
+  EXPECT_EQ(field->text(), "7+134658");
 
   glView->setIMEKeyboardState(true);  // an engine field attaches
   EXPECT_FALSE(field->isFirstResponder());

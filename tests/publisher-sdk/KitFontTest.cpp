@@ -9,6 +9,7 @@
 #include "publisher-sdk/platform/kit/FontFaces.h"
 #include "publisher-sdk/platform/kit/FreeTypeMeasurer.h"
 #include "publisher-sdk/platform/kit/TextRasteriser.h"
+#include "publisher-sdk/platform/kit/Utf8.h"
 
 namespace vx::test {
 namespace {
@@ -57,6 +58,15 @@ TEST_F(KitFontTest, TheMeasuredWidthIsTheDrawnInk) {
     EXPECT_GE(first, 0);
     EXPECT_NEAR(last + 1, width, 1.0 + scale);
     EXPECT_LE(last + 1, std::ceil(width));
+  }
+  // A field's layout sums the same advances, character by character, asked
+  // again from what is kept (each font its own); a line feed takes none.
+  for (int round = 0; round < 2; ++round) {
+    for (const Font& f : {font, Font::bold(17)}) {
+      double sum = 0;
+      for (char32_t c : kit::utf8ToCodePoints("登录 Login\n")) sum += measurer.characterAdvance(c, f);
+      EXPECT_DOUBLE_EQ(sum, measurer.lineWidth("登录 Login", f));
+    }
   }
   // Empty text is nothing at all.
   EXPECT_EQ(measurer.boundingSize("", 100, font), kit::Size{});

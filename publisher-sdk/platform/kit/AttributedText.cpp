@@ -100,6 +100,24 @@ const TextRun* AttributedText::runAt(std::size_t index) const {
   return nullptr;
 }
 
+AttributedText AttributedText::substring(std::size_t location, std::size_t length) const {
+  AttributedText out;
+  std::size_t pos = 0;
+  const std::size_t end = location + std::min(length, static_cast<std::size_t>(-1) - location);
+  for (const TextRun& run : runs_) {
+    if (pos >= end) break;
+    const std::size_t n = utf8Length(run.text);
+    const std::size_t from = std::clamp(location, pos, pos + n) - pos, to = std::clamp(end, pos, pos + n) - pos;
+    if (from < to) {
+      TextRun part = run;
+      part.text = from == 0 && to == n ? run.text : utf8Substring(run.text, from, to - from);
+      out.runs_.push_back(std::move(part));
+    }
+    pos += n;
+  }
+  return out;
+}
+
 void AttributedText::merge() {
   std::vector<TextRun> out;
   for (TextRun& run : runs_) {

@@ -195,4 +195,17 @@ void EmbeddedWebView::returnKey() {
 
 void EmbeddedWebView::deleteBackward() { page_->sendKey(GDK_KEY_BackSpace); }
 
+void EmbeddedWebView::deleteForward() { page_->sendKey(GDK_KEY_Delete); }
+
+void EmbeddedWebView::moveCaret(CaretMove move) {
+  switch (move) {
+    case CaretMove::kLeft: page_->sendKey(GDK_KEY_Left); break;
+    case CaretMove::kRight: page_->sendKey(GDK_KEY_Right); break;
+    case CaretMove::kUp: page_->sendKey(GDK_KEY_Up); break;
+    case CaretMove::kDown: page_->sendKey(GDK_KEY_Down); break;
+    case CaretMove::kLineStart: page_->sendKey(GDK_KEY_Home); break;
+    case CaretMove::kLineEnd: page_->sendKey(GDK_KEY_End); break;
+  }
+}
+
 }  // namespace vx::kit

@@ -75,6 +75,9 @@ class EmbeddedWebView : public WebView, public TextInput {
   void insertText(const std::string& text) override;
   void returnKey() override;
   void deleteBackward() override;
+  void deleteForward() override;
+  // The page's own field moves its caret, as the arrow keys, Home and End do there.
+  void moveCaret(CaretMove move) override;
   void setMarkedText(const std::string&) override {}
   void unmarkText() override {}
 

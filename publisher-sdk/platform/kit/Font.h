@@ -52,6 +52,8 @@ class AttributedText {
   void setStrikethrough(std::size_t location, std::size_t length, bool on);
   // The run attributes at one character; nullptr past the end.
   const TextRun* runAt(std::size_t index) const;
+  // The characters [location, location + length) with their attributes.
+  AttributedText substring(std::size_t location, std::size_t length) const;
 
  private:
   template <typename Apply>

@@ -32,6 +32,10 @@ std::vector<std::string> TextMeasurer::wrapLines(const std::string& text, double
   return lines;
 }
 
+double TextMeasurer::characterAdvance(char32_t c, const Font& font) const {
+  return lineWidth(codePointsToUtf8(std::u32string(1, c)), font);
+}
+
 Size TextMeasurer::boundingSize(const std::string& text, double width, const Font& font) const {
   std::vector<std::string> lines = wrapLines(text, width, font);
   Size size;

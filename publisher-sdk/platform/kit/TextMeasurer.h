@@ -16,6 +16,8 @@ class TextMeasurer {
   virtual double lineWidth(const std::string& text, const Font& font) const = 0;
   // Height of one line in the font.
   virtual double lineHeight(const Font& font) const = 0;
+  // Advance of one character: a field lays its text out character by character.
+  virtual double characterAdvance(char32_t c, const Font& font) const;
 
   // The text broken into lines no wider than `width` (0 or less: no limit), at
   // line feeds and, within a line, before the character that would overflow.
@@ -33,6 +35,7 @@ class FixedAdvanceMeasurer final : public TextMeasurer {
  public:
   double lineWidth(const std::string& text, const Font& font) const override;
   double lineHeight(const Font& font) const override { return font.size * 1.2; }
+  double characterAdvance(char32_t c, const Font& font) const override { return advance(c, font); }
   static double advance(char32_t c, const Font& font);
 };
 

@@ -456,6 +456,14 @@ void UiHost::deleteBackward() {
   if (TextInput* input = uiHostTextInput(firstResponder())) input->deleteBackward();
 }
 
+void UiHost::deleteForward() {
+  if (TextInput* input = uiHostTextInput(firstResponder())) input->deleteForward();
+}
+
+void UiHost::moveCaret(CaretMove move) {
+  if (TextInput* input = uiHostTextInput(firstResponder())) input->moveCaret(move);
+}
+
 void UiHost::paste(const std::string& text) {
   if (TextInput* input = uiHostTextInput(firstResponder())) input->paste(text);
 }

@@ -8,6 +8,7 @@
 
 #include "publisher-sdk/platform/kit/Animation.h"
 #include "publisher-sdk/platform/kit/DeviceProfile.h"
+#include "publisher-sdk/platform/kit/TextInput.h"
 #include "publisher-sdk/platform/kit/TextMeasurer.h"  // complete: install() takes one by value
 #include "publisher-sdk/platform/kit/View.h"
 
@@ -118,6 +119,8 @@ class UiHost {
   void typeText(const std::string& text);
   void pressReturn();
   void deleteBackward();
+  void deleteForward();
+  void moveCaret(CaretMove move);
   void paste(const std::string& text);
   void setMarkedText(const std::string& text);
   void unmarkText();

@@ -1,7 +1,7 @@
 #pragma once
 // The journeys through the game's own edit boxes (its multi-line box, its line
-// and its phone box on light panels): the window's shapes, the desktop's
-// clipboard, where the game says its boxes lie, and the picture's text.
+// and its phone box on light panels): where the game says its boxes lie, and
+// the picture's text.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -14,25 +14,8 @@
 
 namespace gx::test {
 
-// The window's shapes a player drags it to: as opened, wider, smaller, taller.
-inline constexpr std::pair<int, int> kTextShapes[] = {{1136, 640}, {1800, 600}, {800, 450}, {700, 1000}};
-
-inline std::string shapeName(const std::pair<int, int>& shape) {
-  return std::to_string(shape.first) + "x" + std::to_string(shape.second);
-}
-
 class JourneyGameBoxTest : public JourneySdkTest {
  protected:
-  // Puts the text on the desktop's clipboard (xclip stays behind to serve it,
-  // until another owner takes it or the display ends).
-  void copyToDesktop(const std::string& text) {
-    std::string quoted;
-    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    ASSERT_EQ(runCommand(desktop->environment() + " printf '%s' '" + quoted +
-                         "' | xclip -i -selection clipboard >/dev/null"),
-              0);
-    EXPECT_TRUE(waitUntil("the desktop's clipboard reading the text", [&] { return desktopClipboard() == text; }));
-  }
   static bool near(const unsigned char* c, JourneyColour k, int tolerance) {
     return std::abs(c[0] - k.r) <= tolerance && std::abs(c[1] - k.g) <= tolerance && std::abs(c[2] - k.b) <= tolerance;
   }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "JourneyFixture.h"
 #include "support/RunCommand.h"
@@ -14,6 +15,13 @@ namespace gx::test {
 constexpr JourneyColour kFirstRunDimmed{10, 20, 60};  // under the login's backdrop
 constexpr JourneyColour kAlertBlue{0, 122, 255};      // an alert's action titles
 constexpr JourneyColour kDeskBackground{250, 250, 250};
+
+// The window's shapes a player drags it to: as opened, wider, smaller, taller.
+inline const std::pair<int, int> kTextShapes[] = {{1136, 640}, {1800, 600}, {800, 450}, {700, 1000}};
+
+inline std::string shapeName(const std::pair<int, int>& shape) {
+  return std::to_string(shape.first) + "x" + std::to_string(shape.second);
+}
 
 class JourneySdkTest : public JourneyTest {
  protected:
@@ -108,6 +116,16 @@ class JourneySdkTest : public JourneyTest {
     runCommand(desktop->environment() + " timeout 10 xclip -o -selection clipboard", &text);
     return text;
   }
+  // Puts the text on the desktop's clipboard (xclip stays behind to serve it,
+  // until another owner takes it or the display ends).
+  void copyToDesktop(const std::string& text) {
+    std::string quoted;
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    ASSERT_EQ(runCommand(desktop->environment() + " printf '%s' '" + quoted +
+                         "' | xclip -i -selection clipboard >/dev/null"),
+              0);
+    EXPECT_TRUE(waitUntil("the desktop's clipboard reading the text", [&] { return desktopClipboard() == text; }));
+  }
 
   // The floating button, once it has docked at the right edge, opens the user
   // centre (its purple header). Whole, or half see-through after a while over
@@ -157,6 +175,34 @@ class JourneySdkTest : public JourneyTest {
     ASSERT_TRUE(waitForSdkColour(shots + "-3-notice", 283, 270, kSdkPurple)) << game.log();
     tapSdk(283, 270);
     ASSERT_TRUE(waitForChooser(shots + "-4-chooser")) << game.log();
+  }
+
+  // The login by phone finished with the first sub-account: the game hears it.
+  void logInWithTheFirstSubAccount(JourneyProgram& game, JourneyPublisher& publisher, const std::string& shots) {
+    ASSERT_NO_FATAL_FAILURE(logInByPhone(game, publisher, shots));
+    ASSERT_NO_FATAL_FAILURE(pickFirstSubAccount(shots + "-4-chooser-listed"));
+    ASSERT_TRUE(game.waitFor("journey: login callback")) << game.log();
+  }
+  // The game started with the fake publisher and logged in.
+  void startLoggedIn(JourneyProgram& game, JourneyPublisher& publisher, const std::string& folder,
+                     const std::string& shots) {
+    ASSERT_NO_FATAL_FAILURE(startGameWithPublisher(game, publisher, folder, ""));
+    ASSERT_TRUE(waitForSdkColour(shots + "-1-login", 284, 236, kSdkPurple)) << game.log();
+    ASSERT_NO_FATAL_FAILURE(logInWithTheFirstSubAccount(game, publisher, shots));
+  }
+  // From the user centre: the guides tab (the fourth of five across the
+  // bottom), its comment page (the right half of its 240-point switch) with
+  // the idle comment bar at its bottom.
+  void openCommentPage(const JourneyProgram& game, const std::string& shots) {
+    const double pageH = client.height / sdkScale;
+    tapPage(pageWidth() * 0.7, pageH - 25);
+    ASSERT_TRUE(waitForScreen(shots + "-guides", [&](const ScreenPicture& p) {
+      return mostly(p, pageArea(pageWidth() / 2 - 94, 95, 3), kSdkPurple);
+    })) << game.log();
+    tapPage(pageWidth() / 2 + 60, 103);
+    ASSERT_TRUE(waitForScreen(shots + "-board", [&](const ScreenPicture& p) {
+      return p.count(pageArea(pageWidth() - 30, pageH - 49 - 22, 6), kSdkPurple.r, kSdkPurple.g, kSdkPurple.b, 40) > 6;
+    })) << game.log();
   }
 
   // Logs in by phone and adds a sub-account at the chooser, then logs in with it.

@@ -212,11 +212,7 @@ TEST_F(JourneyTextTest, TheWelfarePageStaysUnderItsSwitchAndTheCommentBarRidesOn
   TempDir folder;
   JourneyPublisher publisher;
   JourneyProgram game(*desktop);
-  ASSERT_NO_FATAL_FAILURE(startGameWithPublisher(game, publisher, folder.path(), ""));
-  ASSERT_TRUE(waitForSdkColour("centre-1-login", 284, 236, kSdkPurple)) << game.log();
-  ASSERT_NO_FATAL_FAILURE(logInByPhone(game, publisher, "centre"));
-  ASSERT_NO_FATAL_FAILURE(pickFirstSubAccount("centre-4-chooser-listed"));
-  ASSERT_TRUE(game.waitFor("journey: login callback")) << game.log();
+  ASSERT_NO_FATAL_FAILURE(startLoggedIn(game, publisher, folder.path(), "centre"));
   ASSERT_NO_FATAL_FAILURE(openUserCentre(game, "centre-5-open"));
   tapSdk(170, 300);
   ASSERT_TRUE(waitForSdkColour("welfare-1", 65, 95, kSdkPurple)) << game.log();
@@ -273,13 +269,8 @@ TEST_F(JourneyTextTest, TheWelfarePageStaysUnderItsSwitchAndTheCommentBarRidesOn
     return mostly(p, segmentColour(0), kSdkPurple);
   })) << game.log();
 
-  // The guides tab (the fourth of five across the bottom), its comment page:
-  // the idle bar at the page's bottom.
-  tapPage(pageWidth() * 0.7, client.height / sdkScale - 25);
-  ASSERT_TRUE(waitForScreen("comment-1-guides", [&](const ScreenPicture& p) {
-    return mostly(p, pageArea(pageWidth() / 2 - 94, 95, 3), kSdkPurple);
-  })) << game.log();
-  tapPage(pageWidth() / 2 + 60, 103);  // 评论, the right half of its 240-point switch
+  // The guides tab's comment page: the idle bar at the page's bottom.
+  ASSERT_NO_FATAL_FAILURE(openCommentPage(game, "comment-1"));
   // The bar's top while typing: on the keyboard, inside the page (which starts
   // under the switch and ends over the tab bar).
   auto riding = [&] {
@@ -289,9 +280,6 @@ TEST_F(JourneyTextTest, TheWelfarePageStaysUnderItsSwitchAndTheCommentBarRidesOn
   auto sendTitle = [&](const ScreenPicture& p, double barTop) {
     return p.count(pageArea(pageWidth() - 30, barTop + 22, 6), kSdkPurple.r, kSdkPurple.g, kSdkPurple.b, 40) > 6;
   };
-  ASSERT_TRUE(waitForScreen("comment-2-board", [&](const ScreenPicture& p) {
-    return sendTitle(p, client.height / sdkScale - 49 - 44);
-  })) << game.log();
   tapPage(100, client.height / sdkScale - 49 - 22);
   ASSERT_TRUE(waitForScreen("comment-3-typing", [&](const ScreenPicture& p) { return sendTitle(p, riding()); }))
       << game.log();

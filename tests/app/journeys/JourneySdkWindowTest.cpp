@@ -216,11 +216,7 @@ TEST_F(JourneySdkTest, ALedgerAndTheCashDeskLayOutAgainWhenTheWindowIsResizedWhi
   TempDir folder;
   JourneyPublisher publisher;
   JourneyProgram game(*desktop);
-  ASSERT_NO_FATAL_FAILURE(startGameWithPublisher(game, publisher, folder.path(), ""));
-  ASSERT_TRUE(waitForSdkColour("ledger-1-login", 284, 236, kSdkPurple)) << game.log();
-  ASSERT_NO_FATAL_FAILURE(logInByPhone(game, publisher, "ledger"));
-  ASSERT_NO_FATAL_FAILURE(pickFirstSubAccount("ledger-4-chooser-listed"));
-  ASSERT_TRUE(game.waitFor("journey: login callback")) << game.log();
+  ASSERT_NO_FATAL_FAILURE(startLoggedIn(game, publisher, folder.path(), "ledger"));
 
   // The mine page opened, then the window widened under it; the coin ledger
   // from its balance (the account card's left third).

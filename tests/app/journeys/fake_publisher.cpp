@@ -10,7 +10,8 @@
 // usage: fake_publisher --settings FILE [--log FILE] [--real-name optional|mandatory]
 // It writes FILE, the SDK settings that point `tolvik --publisher-sdk` at it,
 // prints "fake publisher: ORIGIN" once it answers, logs each request to the log
-// as it answers it (one line: method, path, query, "referer=" and the Referer header),
+// as it answers it (one line: method, path, query, "referer=" and the Referer
+// header; a comment's "content=" and an SMS code's number "sj="),
 // and runs until SIGINT or SIGTERM.
 #include <signal.h>
 
@@ -109,8 +110,9 @@ int main(int argc, char** argv) {
   if (log.is_open()) {
     server.setRequestListener([&log](const vx::test::FakeRequest& r) {
       log << r.method << " " << r.path << " " << r.query << " referer=" << r.header("referer");
-      // What a comment says, to see what the player entered.
+      // What a comment says and the number a code is asked for, to see what the player entered.
       if (r.path.find("Sdkcomments/commit") != std::string::npos) log << " content=" << r.param("content");
+      if (r.path.find("Sdkhome/yzm") != std::string::npos) log << " sj=" << r.param("sj");
       log << "\n";
       log.flush();
     });

@@ -111,6 +111,8 @@ const LoginWay kLoginWays[] = {
        auto* field = t.driver->find("pwdF");
        ASSERT_NE(field, nullptr);
        ASSERT_TRUE(t.driver->tap("pwdF"));
+       // The tap put the caret in the middle of the dots: from the end, all of them go.
+       kit::UiHost::get().moveCaret(kit::CaretMove::kLineEnd);
        for (int i = 0; i < 10; ++i) kit::UiHost::get().deleteBackward();
        t.driver->type(FakePublisherWorld::kPassword);
        ASSERT_TRUE(t.driver->tap("loginBtnClick:"));

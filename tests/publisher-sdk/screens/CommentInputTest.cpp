@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "publisher-sdk/platform/kit/Button.h"
 #include "publisher-sdk/platform/kit/Image.h"
 #include "publisher-sdk/platform/kit/StickerKeyboard.h"
+#include "publisher-sdk/platform/kit/TextLayout.h"
 #include "publisher-sdk/platform/kit/TextView.h"
 #include "publisher-sdk/platform/kit/Utf8.h"
 #include "publisher-sdk/ui/HexColor.h"
@@ -123,34 +125,57 @@ TEST_F(CommentInputTest, EmojiButtonSwitchesKeyboardsAndTouchOutsideKeepsText) {
 }
 
 // The sticker keyboard takes the system keyboard's height, and never more
-// than is left below the bar: on a page too short for the bar to ride on it,
-// it shrinks to fit under the bar, never below three rows and its strip (108),
-// and a keyboard set lower than that keeps its own height.
-TEST_F(CommentInputTest, TheStickerKeyboardFitsUnderTheBar) {
-  enum Expect { kKeyboard, kRoomLeft, kLeast };
-  struct Case {
-    double keyboard, pageTop, pageHeight;
-    Expect board;
-  } cases[] = {{162, 0, 320, kKeyboard}, {162, 150, 120, kRoomLeft}, {162, 190, 120, kLeast}, {80, 0, 320, kKeyboard}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.keyboard) + " " + std::to_string(c.pageTop));
+// than the bar at its smallest leaves below the top of the bar's page; typed
+// to four lines, the bar stays above the board, its emoji and send buttons
+// whole and taking taps, its caret's line in sight (the text scrolls within
+// it where four lines do not fit).
+TEST_F(CommentInputTest, TheStickerKeyboardAndAFourLineCommentShareThePage) {
+  const struct {
+    double keyboard, screen, pageTop, pageHeight;
+  } cases[] = {
+      {162, 320, 0, 320},               // a thread filling the screen
+      {162, 320, 142, 320 - 142 - 49},  // the comment list, under the guides' switch and over the tab bar
+      {162, 811, 142, 811 - 142 - 49},  // the same in a window twice as tall
+      {80, 320, 0, 320},                // a keyboard lower than the room keeps its own height
+      {162, 320, 200, 120 - 49},        // room for a bar of one line over a low board
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.keyboard) + " " + std::to_string(c.screen) + " " + std::to_string(c.pageTop));
     kit::DeviceProfile profile;
     profile.keyboardHeight = c.keyboard;
+    profile.screenPoints = {568, c.screen};
     ui().setProfile(profile);
+    game().setFrame(profile.screenBounds());
     place(c.pageHeight);
     screen->setY(c.pageTop);
+    // Four lines typed on the system keyboard, then the stickers, and more typed.
+    ASSERT_TRUE(bar->textView().becomeFirstResponder());
+    while (bar->textView().textLayout().lines().size() < 4) bar->textView().insertText("word ");
+    settle();
     bar->toggleKeyboardDidClick();
     settle();
+    bar->textView().insertText("end");
+    settle();
+
     const double board = bar->stickerKeyboard().height();
-    const double barBottom = bar->convertToScreen({0, bar->height()}).y;
-    switch (c.board) {
-      case kKeyboard: EXPECT_DOUBLE_EQ(board, c.keyboard); break;
-      case kRoomLeft: EXPECT_DOUBLE_EQ(board, 320 - barBottom); break;
-      case kLeast: EXPECT_DOUBLE_EQ(board, 108); break;
+    EXPECT_DOUBLE_EQ(board, std::clamp(c.screen - c.pageTop - bar->smallestHeight(), 0.0, c.keyboard));
+    const double boardTop = c.screen - board;
+    const kit::Rect barOnScreen(0, bar->convertToScreen({0, 0}).y, bar->width(), bar->height());
+    EXPECT_GE(barOnScreen.minY(), c.pageTop - 1e-6) << "under the page's top";
+    EXPECT_LE(barOnScreen.maxY(), boardTop + 1e-6) << "over the board";
+    EXPECT_GE(bar->height(), bar->smallestHeight() - 1e-6);
+    if (boardTop - c.pageTop >= bar->heightWithLine(4) + 25) {
+      EXPECT_DOUBLE_EQ(bar->height(), bar->heightWithLine(4) + 25);
     }
-    if (c.board != kLeast) {
-      EXPECT_LE(barBottom, 320 - board + 1e-6) << "the bar above the board";
+    for (kit::View* button : {static_cast<kit::View*>(&bar->sendBtn()), static_cast<kit::View*>(&bar->emojiBtn())}) {
+      const kit::Point middle = button->convertToScreen({button->width() / 2, button->height() / 2});
+      EXPECT_TRUE(bar->bounds().contains(button->frame())) << "whole inside the bar";
+      EXPECT_EQ(ui().hitTest(middle), button) << "takes a tap";
     }
+    const kit::TextView& text = bar->textView();
+    const kit::Rect caret = text.caretRect();
+    EXPECT_GE(caret.minY(), text.contentOffset().y - 1e-6) << "the caret's line whole in sight";
+    EXPECT_LE(caret.maxY(), text.contentOffset().y + text.height() + 1e-6);
     bar->resignFirstResponder();
     settle();
     screen->removeFromSuperview();
@@ -202,6 +227,20 @@ TEST_F(CommentInputTest, DeleteKeyTakesWholeEmojiOrTheSelection) {
   bar->emojiDidDelete();
   EXPECT_EQ(bar->plainText(), "aef");
   EXPECT_EQ(bar->textView().selectedRange(), (kit::TextRange{1, 0}));
+}
+
+// A face from the sticker keyboard goes in as typing does: up to the
+// length limit, whole or not at all.
+TEST_F(CommentInputTest, AFaceTappedAtTheLengthLimitGoesNowhere) {
+  place(320);
+  bar->textView().becomeFirstResponder();
+  const std::string face = kit::StickerKeyboard::faces()[0];
+  bar->textView().setText(std::string(kit::kMaxTextLength - 1, 'x'));
+  bar->emojiDidSelect(face);
+  EXPECT_EQ(kit::utf8Length(bar->plainText()), kit::kMaxTextLength);
+  bar->emojiDidSelect(face);
+  EXPECT_EQ(kit::utf8Length(bar->plainText()), kit::kMaxTextLength);
+  EXPECT_EQ(bar->textView().selectedRange().location, kit::kMaxTextLength);
 }
 
 TEST_F(CommentInputTest, MarkedTextIsNotRestyledUntilCommitted) {

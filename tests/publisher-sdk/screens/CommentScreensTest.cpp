@@ -13,6 +13,8 @@
 #include "publisher-sdk/platform/kit/ImageView.h"
 #include "publisher-sdk/platform/kit/Label.h"
 #include "publisher-sdk/platform/kit/ScrollView.h"
+#include "publisher-sdk/platform/kit/TextLayout.h"
+#include "publisher-sdk/platform/kit/TextView.h"
 #include "publisher-sdk/ui/HexColor.h"
 #include "publisher-sdk/ui/ZQTHelperBtn.h"
 #include "publisher-sdk/usercentre/VXInputView.h"
@@ -300,6 +302,21 @@ TEST_F(CommentScreensTest, TheBarRidesOnTheKeyboardThroughResizesAndTheListEndsA
     settle();
     expectRiding(board->inputView(), board->tableView(), "board " + std::to_string(w) + "x" + std::to_string(h));
   }
+  // Four lines on the sticker keyboard: the bar, whole between the page's top
+  // and the board, keeps its send button where a tap reaches it.
+  VXInputView& bar = board->inputView();
+  while (bar.textView().textLayout().lines().size() < 4) bar.textView().insertText(" four lines");
+  bar.toggleKeyboardDidClick();
+  for (const auto& [w, h] : sizes) {
+    host.fitScreenTo(w, h);
+    settle();
+    expectRiding(bar, board->tableView(), "stickers " + std::to_string(w) + "x" + std::to_string(h));
+    EXPECT_GE(bar.convertToScreen({0, 0}).y, board->view().convertToScreen({0, 0}).y - 1e-6);
+    kit::Button& send = bar.sendBtn();
+    EXPECT_EQ(host.hitTest(send.convertToScreen({send.width() / 2, send.height() / 2})), &send);
+  }
+  bar.toggleKeyboardDidClick();
+  settle();
   board->inputView().doSendBtnClick();
   ASSERT_TRUE(pumpUntil([&] { return lastToast(board->view()) == "评论成功"; }));
   settle();

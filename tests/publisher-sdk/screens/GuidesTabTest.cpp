@@ -5,6 +5,10 @@
 #include "LoginScreenTestSupport.h"
 #include "publisher-sdk/platform/kit/NavigationController.h"
 #include "publisher-sdk/platform/kit/ScrollView.h"
+#include "publisher-sdk/platform/kit/TextLayout.h"
+#include "publisher-sdk/platform/kit/TextView.h"
+#include "publisher-sdk/usercentre/VXInputView.h"
+#include "publisher-sdk/usercentre/VXPingVC.h"
 #include "publisher-sdk/usercentre/VXSuStrategyVC.h"
 
 namespace vx::test {
@@ -62,6 +66,32 @@ TEST_F(GuidesTabTest, CommentPageIsBuiltOnlyWhenShownAndTheSwitchFollows) {
   tab->scrollViewDidEndDecelerating();
   EXPECT_EQ(tab->nowBtn(), guides);
   EXPECT_TRUE(guides->isSelected());
+}
+
+// Under the switch the comment page is short: with four lines typed and the
+// sticker keyboard up, the bar stays whole between the page's top and the
+// board, its caret's line in sight, and its send button takes a tap.
+TEST_F(GuidesTabTest, AFourLineCommentStaysWholeOverTheStickerKeyboardUnderTheSwitch) {
+  open(kit::DeviceProfile{});
+  tab->doBtnClick(*tab->button(1));
+  clock->advance(1);
+  auto page = std::dynamic_pointer_cast<VXPingVC>(tab->children()[1]);
+  ASSERT_NE(page, nullptr);
+  VXInputView& bar = page->inputView();
+  ASSERT_TRUE(bar.textView().becomeFirstResponder());
+  while (bar.textView().textLayout().lines().size() < 4) bar.textView().insertText("four lines ");
+  clock->advance(1);
+  bar.toggleKeyboardDidClick();
+  clock->advance(1);
+  kit::UiHost& host = kit::UiHost::get();
+  const double boardTop = host.profile().screenPoints.height - host.keyboardHeight();
+  EXPECT_LE(bar.convertToScreen({0, bar.height()}).y, boardTop + 1e-6);
+  EXPECT_GE(bar.convertToScreen({0, 0}).y, page->view().convertToScreen({0, 0}).y - 1e-6);
+  kit::Button& send = bar.sendBtn();
+  EXPECT_EQ(host.hitTest(send.convertToScreen({send.width() / 2, send.height() / 2})), &send);
+  const kit::Rect caret = bar.textView().caretRect();
+  EXPECT_GE(caret.minY(), bar.textView().contentOffset().y - 1e-6);
+  EXPECT_LE(caret.maxY(), bar.textView().contentOffset().y + bar.textView().height() + 1e-6);
 }
 
 }  // namespace

@@ -119,10 +119,10 @@ TEST_F(ScreenBasesTest, ReturnClosesTheKeyboardWithoutALineFeed) {
   ui().typeText("\n");
   EXPECT_EQ(field->text(), "ab");
   EXPECT_FALSE(field->isFirstResponder());
-  // A line feed inside pasted text is not the return key.
+  // A line feed inside typed text is not the return key: on one line, as a paste, it is a space.
   ASSERT_TRUE(field->becomeFirstResponder());
   ui().typeText("c\n");
-  EXPECT_EQ(field->text(), "abc\n");
+  EXPECT_EQ(field->text(), "abc ");
   // A touch outside the field closes the keyboard.
   ui().tap({400, 250});
   EXPECT_FALSE(field->isFirstResponder());

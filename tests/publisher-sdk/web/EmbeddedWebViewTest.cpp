@@ -159,9 +159,16 @@ TEST_F(EmbeddedWebTest, TypingGoesToTheFieldATapFocused) {
   ui().typeText("a7");
   ui().deleteBackward();
   ui().typeText("z");
+  // The caret keys and Delete move and edit in the page's own field.
+  ui().moveCaret(kit::CaretMove::kLeft);
+  ui().typeText("b");
+  ui().moveCaret(kit::CaretMove::kLineStart);
+  ui().deleteForward();
+  ui().moveCaret(kit::CaretMove::kLineEnd);
+  ui().typeText("c");
   ui().pressReturn();
   ASSERT_TRUE(pumpWebUntil([&] { return requestsTo("/typed") == 1; })) << ::testing::PrintToString(events);
-  EXPECT_EQ(fake->requests().back().query, "q=az");
+  EXPECT_EQ(fake->requests().back().query, "q=bzc");
 }
 
 TEST_F(EmbeddedWebTest, ADragScrollsThePageAndIsNoTap) {

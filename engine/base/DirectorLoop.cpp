@@ -12,6 +12,7 @@
 #include "base/EventCustom.h"
 #include "base/EventDispatcher.h"
 #include "base/Log.h"
+#include "base/MainThreadPlace.h"
 #include "base/RenderBackend.h"
 #include "base/Scheduler.h"
 #include "base/ScriptEngineManager.h"
@@ -122,6 +123,7 @@ void Director::drawScene() {
   if (openGLView_) openGLView_->pollEvents();
 
   if (!paused_) {
+    const MainThreadPlace place("a frame's scripts");
     dispatchDirectorEvent(eventBeforeUpdate_);
     if (Scheduler* scheduler = scheduler_.load()) scheduler->update(deltaTime_);
     dispatchDirectorEvent(eventAfterUpdate_);

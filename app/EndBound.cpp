@@ -94,10 +94,16 @@ void sayEnd(const char* text) {
   _exit(status);
 }
 
-void finishFromTheWatch(const char* why) {
+[[noreturn]] void finishFromTheWatch(bool secondSignal) {
   char line[256];
-  std::snprintf(line, sizeof line, "%s; the main thread is held by %s; the end finishes without it", why,
-                gx::mainThreadPlace());
+  if (secondSignal) {
+    std::snprintf(line, sizeof line,
+                  "a second signal came while the main thread is held by %s; the end finishes without it",
+                  gx::mainThreadPlace());
+  } else {
+    std::snprintf(line, sizeof line, "the main thread is held by %s %d s after %s; the end finishes without it",
+                  gx::mainThreadPlace(), kEndBoundSeconds, s_watch->cause.load());
+  }
   finishTheEnd(line, s_watch->inTheTeardown.load());
 }
 
@@ -117,12 +123,8 @@ void watchTheEnd() {
     }
     const int signals = w.signals.load();
     if (signals > 0) endCaused("a signal", 0);
-    if (signals > 1) finishFromTheWatch("a second signal came");
-    if (w.cause.load() && nowNanos() >= w.deadline.load()) {
-      char why[128];
-      std::snprintf(why, sizeof why, "%s came %d s ago", w.cause.load(), kEndBoundSeconds);
-      finishFromTheWatch(why);
-    }
+    if (signals > 1) finishFromTheWatch(true);
+    if (w.cause.load() && nowNanos() >= w.deadline.load()) finishFromTheWatch(false);
   }
 }
 

@@ -26,7 +26,7 @@ struct EndEssentials {
 
 // Main's first step: the watch thread, the end's signals caught.
 void startEndWatch(EndEssentials essentials);
-// The end has a cause (a static text such as "the window closed"): the bound
+// The end has a cause (a static text such as "the window's closing"): the bound
 // starts at the first one; a later one changes nothing. `status` is the
 // process's status should the watch finish the end.
 void endCaused(const char* cause, int status);

@@ -294,8 +294,8 @@ int runProgram(int argc, char** argv) {
   });
   // The display's ends are the end's causes from the first connection on.
   gx::host::setDisplayEndListener([](gx::host::DisplayEnd end) {
-    if (end == gx::host::DisplayEnd::DisplayLost) tolvik::endCaused("the X display went away", 1);
-    else tolvik::endCaused("another program destroyed the window", 0);
+    if (end == gx::host::DisplayEnd::DisplayLost) tolvik::endCaused("the X display's loss", 1);
+    else tolvik::endCaused("the window's destruction by another program", 0);
   });
   gx::host::setDisplayLostWhereNothingGoesOn([] {
     tolvik::finishTheEndNow("the X display went away; the end finishes at once", 1);
@@ -352,7 +352,7 @@ int runProgram(int argc, char** argv) {
   }
   capture.disarm();
   const long frames = runner.ran();
-  if (runner.stopped() && !gx::DirectorCaller::stopRequested()) tolvik::endCaused("the window closed", 0);
+  if (runner.stopped() && !gx::DirectorCaller::stopRequested()) tolvik::endCaused("the window's closing", 0);
   // Wall time over the counted frames: the real cost even when headless steps
   // a fixed sixtieth of a second.
   const double elapsedMs =

@@ -117,11 +117,11 @@ TEST(EndRoadsTest, AnEndWhoseMainThreadIsHeldFinishesWithinItsBound) {
     const char* says;
   } roads[] = {
       {"the launch never finishes", launchHeld, false,
-       "a signal came 8 s ago; the main thread is held by the launch; the end finishes without it"},
+       "the main thread is held by the launch 8 s after a signal; the end finishes without it"},
       {"a frame's script never returns", frameHeld, false,
-       "a signal came 8 s ago; the main thread is held by a frame's scripts; the end finishes without it"},
+       "the main thread is held by a frame's scripts 8 s after a signal; the end finishes without it"},
       {"a second signal", frameHeld, true,
-       "a second signal came; the main thread is held by a frame's scripts; the end finishes without it"},
+       "a second signal came while the main thread is held by a frame's scripts; the end finishes without it"},
   };
   for (const auto& r : roads) {
     SCOPED_TRACE(r.road);

@@ -151,12 +151,12 @@ TEST_F(JourneyDisplayEndTest, TheEndFinishesWithinItsBoundWhereverTheXServerGoes
       {"gone while the window's teardown waits on it", Road::kSignal, Step::kDuringTheTeardown,
        "tolvik: the X display went away during the window's teardown; the end finishes without it"},
       {"frozen for good during the teardown", Road::kSignal, Step::kFrozenForGood,
-       "the main thread is held by the X display; the end finishes without it"},
+       "the main thread is held by the X display 8 s after a signal; the end finishes without it"},
       {"gone after the window's teardown", Road::kSignal, Step::kAfterTheTeardown, ""},
       {"the game's end, gone while the window's teardown waits on it", Road::kTheGamesEnd, Step::kDuringTheTeardown,
        "tolvik: the X display went away during the window's teardown; the end finishes without it"},
       {"the game's end, frozen for good during the teardown", Road::kTheGamesEnd, Step::kFrozenForGood,
-       "the main thread is held by the X display; the end finishes without it"},
+       "the main thread is held by the X display 8 s after the game's end; the end finishes without it"},
   };
   const auto bound = std::chrono::seconds(tolvik::kEndBoundSeconds + 30);
   for (const auto& row : rows) {
@@ -239,7 +239,7 @@ TEST_F(JourneyDisplayEndTest, ASignalEndsTheGameWithinItsBoundWhileTheXServerIsF
   desktop.stopDisplay();
   const std::string log = game.log();
   EXPECT_EQ(status, 0) << log;
-  EXPECT_NE(log.find("tolvik: a signal came 8 s ago; the main thread is held by the X display; the end finishes "
+  EXPECT_NE(log.find("tolvik: the main thread is held by the X display 8 s after a signal; the end finishes "
                      "without it"),
             std::string::npos)
       << log;

@@ -198,9 +198,9 @@ int runStatus(bool screenshotMissing, bool unsettled) {
 // The end's first steps, taken once, by whichever comes first: the director's
 // own end (a script's, the last scene popped) as it begins inside a frame, or
 // the program's end after its frames. The application hears it will terminate,
-// then the end's bound is armed before anything of the end waits on the X
-// server: a server that froze or went away meanwhile never holds the process
-// (EndBound.h); the end then finishes with `status`.
+// then the teardown that waits on the X server begins: a server that goes away
+// meanwhile finishes the end at once, and one that froze holds it no longer
+// than the end's bound (EndBound.h); the end then finishes with `status`.
 void beginTheEnd(int status) {
   static bool begun = false;
   if (begun) return;

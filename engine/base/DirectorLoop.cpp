@@ -3,6 +3,7 @@
 #include <sys/time.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "actions/transitions/TransitionScene.h"
 #include "base/AsyncTaskPool.h"
@@ -129,6 +130,8 @@ void Director::drawScene() {
     dispatchDirectorEvent(eventAfterUpdate_);
   }
 
+  // The GL library of a window may wait on the display server anywhere in here.
+  std::optional<MainThreadPlace> drawing(std::in_place, "a frame's drawing");
   backend_->clear();
   backend_->clearAllFrameBuffers();
 
@@ -155,6 +158,7 @@ void Director::drawScene() {
   dispatchDirectorEvent(eventAfterDraw_);
 
   popMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW);
+  drawing.reset();
 
   ++totalFrames_;
 

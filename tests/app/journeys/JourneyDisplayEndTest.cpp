@@ -239,9 +239,11 @@ TEST_F(JourneyDisplayEndTest, ASignalEndsTheGameWithinItsBoundWhileTheXServerIsF
   desktop.stopDisplay();
   const std::string log = game.log();
   EXPECT_EQ(status, 0) << log;
-  EXPECT_NE(log.find("tolvik: the main thread is held by the X display 8 s after a signal; the end finishes "
-                     "without it"),
-            std::string::npos)
+  // Held in a call to the server: the window's own, or the GL library's as it draws.
+  EXPECT_TRUE(log.find("tolvik: the main thread is held by the X display 8 s after a signal; the end finishes "
+                       "without it") != std::string::npos ||
+              log.find("tolvik: the main thread is held by a frame's drawing 8 s after a signal; the end finishes "
+                       "without it") != std::string::npos)
       << log;
   EXPECT_TRUE(game.storedDefault("journeyUnflushed", "1")) << log;
 }

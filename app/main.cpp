@@ -7,6 +7,10 @@
 // the window, another program destroying it, SIGINT, SIGTERM and SIGHUP end the run
 // early without a screenshot, and with status 0; the X display going away ends
 // it so with status 1. Every end tells the application it will terminate.
+// Every end is over within kEndBoundSeconds of its cause, whatever holds the
+// main thread (EndBound.h): past that, the stores are written, a line says
+// what held it, and the process exits with the same status; a second signal
+// finishes the end so at once.
 // `tolvik --show-notification FILE` is how a notification's timer shows it after
 // the game has ended: it shows that one notification and ends.
 #include <signal.h>
@@ -39,6 +43,7 @@
 #include "base/EventCustom.h"
 #include "base/EventDispatcher.h"
 #include "base/EventListenerCustom.h"
+#include "base/MainThreadPlace.h"
 #include "base/RenderBackend.h"
 #include "base/ScriptEngineManager.h"
 #include "base/Utils.h"
@@ -161,22 +166,17 @@ bool tapsOnFrame(const std::vector<TapOption>& taps) {
   return true;
 }
 
-void onEndSignal(int) { gx::DirectorCaller::requestStop(); }
-
-// SIGINT, SIGTERM and SIGHUP (the terminal closed) end the run as closing the
-// window does; a second one ends the process at once.
-void installEndSignals() {
-  struct sigaction action {};
-  action.sa_handler = onEndSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESETHAND | SA_RESTART;
-  for (const int number : {SIGINT, SIGTERM, SIGHUP}) sigaction(number, &action, nullptr);
-}
-
 // The sound engines' end: their threads joined and OpenAL's device closed.
 void endSound() {
   GxAudio::SimpleAudioEngine::end();
   gx::experimental::AudioEngine::end();
+}
+
+// What the player set must outlive the process: the user defaults and the
+// publisher SDK's own, each written under its own lock.
+void writeTheStores() {
+  gx::host::UserStore::standard().synchronize();
+  tolvik::writePublisherSdkStores();
 }
 
 // "entry module Main" or "entry modules Agent, Main"; empty when all ran.
@@ -198,20 +198,19 @@ int runStatus(bool screenshotMissing, bool unsettled) {
 // The end's first steps, taken once, by whichever comes first: the director's
 // own end (a script's, the last scene popped) as it begins inside a frame, or
 // the program's end after its frames. The application hears it will terminate,
-// then the end's bound is armed before anything of the end waits on the X
-// server: a server that froze or went away meanwhile never holds the process
-// (EndBound.h); the end then finishes with `status`.
+// then the teardown that waits on the X server begins: a server that goes away
+// meanwhile finishes the end at once, and one that froze holds it no longer
+// than the end's bound (EndBound.h); the end then finishes with `status`.
 void beginTheEnd(int status) {
   static bool begun = false;
   if (begun) return;
   begun = true;
   // The scripts' captures hear their answers while the scripts still run.
+  tolvik::endCaused("the run's end", status);
+  tolvik::setEndStatus(status);
   gx::utils::answerCapturesBeforeTheEnd();
   tolvik::AppController::applicationWillTerminate();
-  tolvik::armEndBound(status, [] {
-    endSound();
-    gx::host::UserStore::standard().synchronize();
-  });
+  tolvik::endTeardownBegins();
 }
 
 // The one end of every run: the application hears it will terminate, its
@@ -222,17 +221,20 @@ void beginTheEnd(int status) {
 // own exit handler has gone. What waits on the X server (the window's
 // teardown, the SDK's toolkit) runs within the end's bound.
 void endProgram(int status) {
+  gx::setMainThreadPlace("the end's teardown");
   beginTheEnd(status);
   tolvik::stopUrlService();
   tolvik::stopMemoryWarnings();
   tolvik::stopPublisherSdk();
   gx::ScriptEngineManager::getInstance()->removeScriptEngine();
   if (gx::Director* director = gx::Director::peekInstance()) {
+    const gx::MainThreadPlace place("the window's teardown");
     director->end();
     director->mainLoop();
   }
-  tolvik::disarmEndBound();
+  tolvik::endTeardownDone();
   endSound();
+  writeTheStores();
 }
 
 // The folders the program writes through temporary names lose what a run that
@@ -269,7 +271,7 @@ bool handOverUrl(const tolvik::CommandLine& options, const tolvik::UrlTargets& t
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int runProgram(int argc, char** argv) {
   // A notification's timer runs the program to show it, after the game ended.
   if (argc == 3 && std::strcmp(argv[1], "--show-notification") == 0) {
     return tolvik::desktop::showHandedNotification(argv[2], tolvik::desktop::userHandOverFolder());
@@ -281,14 +283,24 @@ int main(int argc, char** argv) {
   }
   const tolvik::UrlTargets urlTargets = tolvik::readUrlTargets();
   if (int status = 0; handOverUrl(options, urlTargets, &status)) return status;
-  installEndSignals();
   signal(SIGXFSZ, SIG_IGN);  // a write past a file-size limit fails with EFBIG, as any failed write
   gx::Director::setEndRequestHandler([] { s_gameEnded = true; });
   // The game's own end tears the window down inside a frame: it begins the
   // program's end first, with the status the run ends with.
-  gx::Director::setEndNoticeHandler([] { beginTheEnd(runStatus(false, false)); });
-  // Where Xlib ends the process itself on a lost display, the sound ends first.
-  gx::host::setDisplayLostLastWords(endSound);
+  gx::Director::setEndNoticeHandler([] {
+    tolvik::endCaused("the game's end", runStatus(false, false));
+    beginTheEnd(runStatus(false, false));
+    gx::setMainThreadPlace("the window's teardown");
+  });
+  // The display's ends are the end's causes from the first connection on.
+  gx::host::setDisplayEndListener([](gx::host::DisplayEnd end) {
+    if (end == gx::host::DisplayEnd::DisplayLost) tolvik::endCaused("the X display's loss", 1);
+    else tolvik::endCaused("the window's destruction by another program", 0);
+  });
+  gx::host::setDisplayLostWhereNothingGoesOn([] {
+    tolvik::finishTheEndNow("the X display went away; the end finishes at once", 1);
+  });
+  gx::host::installDisplayEndHandlers();
 
   tolvik::applyStartupSettings(options.settings);
   sweepLeftoverTemporaryFiles();
@@ -302,7 +314,13 @@ int main(int argc, char** argv) {
   tolvik::AppDelegate application;
   tolvik::LaunchOptions launch;
   launch.window = options.window;
-  if (!tolvik::AppController::launch(application, launch)) return 1;
+  if (!tolvik::AppController::launch(application, launch)) {
+    if (gx::host::displayEnd() == gx::host::DisplayEnd::DisplayLost) {
+      std::printf("tolvik: the X display went away during the launch; status 1\n");
+    }
+    return 1;
+  }
+  gx::setMainThreadPlace("the frame loop");
   tolvik::attachPublisherSdkOverlay();
   // The statistics overlay in the bottom-left corner.
   if (options.stats) gx::Director::getInstance()->setDisplayStats(true);
@@ -334,6 +352,7 @@ int main(int argc, char** argv) {
   }
   capture.disarm();
   const long frames = runner.ran();
+  if (runner.stopped() && !gx::DirectorCaller::stopRequested()) tolvik::endCaused("the window's closing", 0);
   // Wall time over the counted frames: the real cost even when headless steps
   // a fixed sixtieth of a second.
   const double elapsedMs =
@@ -355,7 +374,7 @@ int main(int argc, char** argv) {
     const char* how = displayLost                                            ? "the X display went away"
                       : displayEnd == gx::host::DisplayEnd::WindowDestroyed ? "another program destroyed the window"
                       : s_gameEnded                                          ? "the game ended"
-                      : gx::DirectorCaller::stopRequested()                  ? "ended by a signal"
+                      : tolvik::endSignalled()                               ? "ended by a signal"
                                                                              : "the window closed";
     std::printf("tolvik: %s after %ld frames%s\n", how, frames, displayLost ? "; status 1" : "");
   }
@@ -366,5 +385,17 @@ int main(int argc, char** argv) {
   const int status = runStatus(savedPath.empty() && options.frames > 0 && !endedEarly, unsettled);
   if (!failedEntries.empty()) std::fprintf(stderr, "tolvik: %s failed\n", failedEntries.c_str());
   endProgram(status);
+  return status;
+}
+
+int main(int argc, char** argv) {
+  // From the first step: the end's signals are caught and its bound watched.
+  tolvik::startEndWatch({writeTheStores, endSound});
+  const int status = runProgram(argc, argv);
+  // Past here run the exit handlers and the libraries' teardown: the bound
+  // covers them too.
+  tolvik::endCaused("the run's end", status);
+  tolvik::setEndStatus(status);
+  gx::setMainThreadPlace("the process's exit");
   return status;
 }

@@ -16,6 +16,7 @@
 #include "platform/host/UserFolders.h"
 #include "publisher-sdk/platform/DesktopSecretStore.h"
 #include "publisher-sdk/platform/Host.h"
+#include "publisher-sdk/platform/KeyValueStore.h"
 #include "publisher-sdk/platform/Log.h"
 #include "publisher-sdk/platform/MainQueue.h"
 #include "publisher-sdk/platform/SecretStore.h"
@@ -165,6 +166,10 @@ void stopPublisherSdk() {
 }
 
 bool publisherSdkRunning() { return publisherSdkState() != nullptr; }
+
+void writePublisherSdkStores() {
+  if (const std::shared_ptr<vx::KeyValueStore> defaults = vx::Host::installedDefaults()) defaults->flush();
+}
 
 bool publisherSdkAtRest() {
   const auto& state = publisherSdkState();

@@ -25,6 +25,9 @@ void attachPublisherSdkOverlay();
 // Undoes both; safe when nothing was started.
 void stopPublisherSdk();
 bool publisherSdkRunning();
+// Writes what the SDK's stores hold and their files lack (a write that failed,
+// say); any thread, whatever the main thread is doing.
+void writePublisherSdkStores();
 // Whether the SDK's screens were at rest at the last frame: nothing moving,
 // held or loading, and that frame drew what the one before drew. True when
 // the SDK is off.

@@ -3,6 +3,7 @@
 #include <sys/time.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "actions/transitions/TransitionScene.h"
 #include "base/AsyncTaskPool.h"
@@ -12,6 +13,7 @@
 #include "base/EventCustom.h"
 #include "base/EventDispatcher.h"
 #include "base/Log.h"
+#include "base/MainThreadPlace.h"
 #include "base/RenderBackend.h"
 #include "base/Scheduler.h"
 #include "base/ScriptEngineManager.h"
@@ -122,11 +124,14 @@ void Director::drawScene() {
   if (openGLView_) openGLView_->pollEvents();
 
   if (!paused_) {
+    const MainThreadPlace place("a frame's scripts");
     dispatchDirectorEvent(eventBeforeUpdate_);
     if (Scheduler* scheduler = scheduler_.load()) scheduler->update(deltaTime_);
     dispatchDirectorEvent(eventAfterUpdate_);
   }
 
+  // The GL library of a window may wait on the display server anywhere in here.
+  std::optional<MainThreadPlace> drawing(std::in_place, "a frame's drawing");
   backend_->clear();
   backend_->clearAllFrameBuffers();
 
@@ -153,6 +158,7 @@ void Director::drawScene() {
   dispatchDirectorEvent(eventAfterDraw_);
 
   popMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW);
+  drawing.reset();
 
   ++totalFrames_;
 

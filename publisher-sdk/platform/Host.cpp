@@ -40,7 +40,7 @@ Host::Host(HostConfig config)
       mainQueue_(std::make_shared<MainQueue>(*clock_)),
       notifications_(std::make_unique<NotificationCenter>()),
       settings_(config.settings ? std::move(config.settings) : std::make_shared<Settings>()),
-      defaults_(std::make_unique<KeyValueStore>(config.dataFolder)),
+      defaults_(std::make_shared<KeyValueStore>(config.dataFolder)),
       secrets_(config.secrets ? std::move(config.secrets)
                               : std::make_unique<FileSecretStore>(config.dataFolder + "/keychain")),
       alipay_(config.alipay ? std::move(config.alipay) : std::make_shared<HostAlipayClient>()),
@@ -119,6 +119,12 @@ std::shared_ptr<const Settings> Host::installedSettings() {
   if (!host) return nullptr;
   std::lock_guard<std::mutex> settingsLock(host->settingsMutex_);
   return host->settings_;
+}
+
+std::shared_ptr<KeyValueStore> Host::installedDefaults() {
+  std::lock_guard<std::mutex> lock(sdkHostMutex());
+  Host* host = sdkHostSlot().get();
+  return host ? host->defaults_ : nullptr;
 }
 
 Host& Host::get() {

@@ -44,6 +44,9 @@ class Host {
   // The installed host's settings, or null without a host; any thread may ask, and
   // what it gets stays alive after a shutdown or a setSettings.
   static std::shared_ptr<const Settings> installedSettings();
+  // The installed host's user defaults, or null; any thread may ask, and the
+  // store stays alive while held.
+  static std::shared_ptr<KeyValueStore> installedDefaults();
 
   ~Host();
 
@@ -82,7 +85,7 @@ class Host {
   std::unique_ptr<NotificationCenter> notifications_;
   mutable std::mutex settingsMutex_;  // guards settings_ against installedSettings()
   std::shared_ptr<Settings> settings_;
-  std::unique_ptr<KeyValueStore> defaults_;
+  std::shared_ptr<KeyValueStore> defaults_;
   std::unique_ptr<SecretStore> secrets_;
   std::shared_ptr<AlipayClient> alipay_;
   std::string resourceRoot_;

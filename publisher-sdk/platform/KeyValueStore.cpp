@@ -78,10 +78,28 @@ struct KvNumberVisitor {
 
 }  // namespace
 
+class KeyValueStore::Locked {
+ public:
+  explicit Locked(KeyValueStore& store) : store_(store), lock_(store.mutex_) {}
+  ~Locked() {
+    std::vector<std::string> lines = std::move(store_.notes_);
+    store_.notes_.clear();
+    lock_.unlock();
+    for (const std::string& line : lines) logLine(line);
+  }
+  Locked(const Locked&) = delete;
+  Locked& operator=(const Locked&) = delete;
+
+ private:
+  KeyValueStore& store_;
+  std::unique_lock<std::mutex> lock_;
+};
+
 KeyValueStore::KeyValueStore(std::string folder)
     : folder_(std::move(folder)), path_(folder_ + "/" + kFileName) {
+  const Locked locked(*this);
   std::string why;
-  if (!load(&why)) logLine("user defaults: " + why + "; the store reads empty until it can be read");
+  if (!load(&why)) note("user defaults: " + why + "; the store reads empty until it can be read");
 }
 
 bool KeyValueStore::load(std::string* why) {
@@ -101,7 +119,7 @@ bool KeyValueStore::load(std::string* why) {
     // Not a file of the store's own (a FIFO, a link, huge, too deep): set aside
     // whole, never written over; the store starts empty.
     bool moved = false;
-    logLine("user defaults: " +
+    note("user defaults: " +
             gx::setRefusedStoredFileAside(path_, gx::StoredFileKind::kSdkUserDefaults, read.reason, &moved));
     keepFile_ = !moved;
     return true;
@@ -123,7 +141,7 @@ bool KeyValueStore::load(std::string* why) {
   if (!good) {
     const std::string bad = gx::setStoredFileAside(path_, ".bad");
     keepFile_ = bad.empty();
-    logLine("user defaults: " + path_ + " is unreadable; kept as " + (keepFile_ ? path_ : bad) + ", starting empty");
+    note("user defaults: " + path_ + " is unreadable; kept as " + (keepFile_ ? path_ : bad) + ", starting empty");
     return true;
   }
   values_ = std::move(loaded);
@@ -134,13 +152,13 @@ bool KeyValueStore::load(std::string* why) {
 bool KeyValueStore::loadedForChange(const std::string& key) {
   std::string why;
   if (loaded_ || load(&why)) return true;
-  logLine("user defaults: " + why + "; \"" + key + "\" is not changed");
+  note("user defaults: " + why + "; \"" + key + "\" is not changed");
   return false;
 }
 
 bool KeyValueStore::save() {
   if (keepFile_) {
-    logLine("user defaults: not writing " + path_ + ": it holds a file that could not be set aside");
+    note("user defaults: not writing " + path_ + ": it holds a file that could not be set aside");
     unsaved_ = true;
     return false;
   }
@@ -152,13 +170,13 @@ bool KeyValueStore::save() {
   // The sets kept within the bound; this says so should a count ever drift.
   const std::string over = gx::storedFileOverBound(gx::StoredFileKind::kSdkUserDefaults, buffer.GetSize());
   if (!over.empty()) {
-    logLine("user defaults: not writing " + path_ + ": " + over);
+    note("user defaults: not writing " + path_ + ": " + over);
     unsaved_ = true;
     return false;
   }
   if (!ensureFolder(folder_) ||
       !writeFileAtomically(path_, std::string(buffer.GetString(), buffer.GetSize()), 0600)) {
-    logLine("user defaults: cannot write " + path_ + " (" + std::strerror(errno) + ")");
+    note("user defaults: cannot write " + path_ + " (" + std::strerror(errno) + ")");
     unsaved_ = true;
     return false;
   }
@@ -166,13 +184,20 @@ bool KeyValueStore::save() {
   return true;
 }
 
+bool KeyValueStore::contains(const std::string& key) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return values_.count(key) != 0;
+}
+
 std::optional<KeyValueStore::Value> KeyValueStore::get(const std::string& key) const {
+  std::lock_guard<std::mutex> lock(mutex_);
   auto it = values_.find(key);
   if (it == values_.end()) return std::nullopt;
   return it->second;
 }
 
 std::optional<std::string> KeyValueStore::getText(const std::string& key) const {
+  std::lock_guard<std::mutex> lock(mutex_);
   auto it = values_.find(key);
   if (it == values_.end()) return std::nullopt;
   if (auto* s = std::get_if<std::string>(&it->second)) return *s;
@@ -182,11 +207,13 @@ std::optional<std::string> KeyValueStore::getText(const std::string& key) const 
 }
 
 std::int64_t KeyValueStore::getSigned(const std::string& key) const {
+  std::lock_guard<std::mutex> lock(mutex_);
   auto it = values_.find(key);
   return it == values_.end() ? 0 : std::visit(KvNumberVisitor{}, it->second);
 }
 
 std::uint64_t KeyValueStore::getUnsigned(const std::string& key) const {
+  std::lock_guard<std::mutex> lock(mutex_);
   auto it = values_.find(key);
   if (it == values_.end()) return 0;
   if (auto* u = std::get_if<std::uint64_t>(&it->second)) return *u;
@@ -194,6 +221,7 @@ std::uint64_t KeyValueStore::getUnsigned(const std::string& key) const {
 }
 
 bool KeyValueStore::getBool(const std::string& key) const {
+  std::lock_guard<std::mutex> lock(mutex_);
   auto it = values_.find(key);
   if (it == values_.end()) return false;
   if (auto* b = std::get_if<bool>(&it->second)) return *b;
@@ -204,6 +232,7 @@ bool KeyValueStore::getBool(const std::string& key) const {
 }
 
 bool KeyValueStore::set(const std::string& key, Value value) {
+  const Locked locked(*this);
   if (!loadedForChange(key)) return false;
   auto it = values_.find(key);
   // Writing the same value again would leave the file byte for byte as it is,
@@ -213,7 +242,7 @@ bool KeyValueStore::set(const std::string& key, Value value) {
   const std::uint64_t entries = entryBytes_ - before + kvEntryBytes(key, value);
   const std::string over = gx::storedFileOverBound(gx::StoredFileKind::kSdkUserDefaults, kvFileBytes(entries));
   if (!over.empty()) {
-    logLine("user defaults: \"" + key + "\" is not set: " + over);
+    note("user defaults: \"" + key + "\" is not set: " + over);
     return false;
   }
   values_.insert_or_assign(key, std::move(value));
@@ -222,6 +251,7 @@ bool KeyValueStore::set(const std::string& key, Value value) {
 }
 
 bool KeyValueStore::remove(const std::string& key) {
+  const Locked locked(*this);
   if (!loadedForChange(key)) return false;
   auto it = values_.find(key);
   if (it == values_.end()) return true;
@@ -236,7 +266,19 @@ bool KeyValueStore::saveOrDefer() {
   return true;
 }
 
+bool KeyValueStore::flush() {
+  const Locked locked(*this);
+  if (!loaded_ || batchDepth_ > 0 || !unsaved_) return true;
+  return save();
+}
+
+KeyValueStore::Batch::Batch(KeyValueStore& store) : store_(store) {
+  std::lock_guard<std::mutex> lock(store_.mutex_);
+  ++store_.batchDepth_;
+}
+
 KeyValueStore::Batch::~Batch() {
+  const Locked locked(store_);
   if (--store_.batchDepth_ > 0 || !store_.batchChanged_) return;
   store_.batchChanged_ = false;
   store_.save();

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace vx {
 
@@ -16,7 +18,9 @@ namespace vx {
 // would push it past is refused. A file that cannot be read this moment (no
 // descriptor left, an I/O error) is left as it is: the store reads empty, and a
 // change first reads the file again and fails (with a log line) while it still
-// cannot, so nothing is written over values it never read.
+// cannot, so nothing is written over values it never read. Every call takes
+// the store's lock, and its log lines go out after the lock is released, so any
+// thread may write the store whatever another thread is doing.
 class KeyValueStore {
  public:
   using Value = std::variant<std::string, std::int64_t, std::uint64_t, bool>;
@@ -26,7 +30,7 @@ class KeyValueStore {
   explicit KeyValueStore(std::string folder);
 
   std::optional<Value> get(const std::string& key) const;
-  bool contains(const std::string& key) const { return values_.count(key) != 0; }
+  bool contains(const std::string& key) const;
   // Typed reads convert between the number kinds and Booleans; absent or
   // unconvertible values read as absent / 0 / false.
   std::optional<std::string> getText(const std::string& key) const;
@@ -47,12 +51,16 @@ class KeyValueStore {
 
   const std::string& path() const { return path_; }
 
+  // Writes what the file lacks (a write that failed) unless a batch is open,
+  // whose values land together or not at all; false when the write failed.
+  bool flush();
+
   // Values set while a batch is open reach the file together, in one synced
   // write when the outermost batch closes: the values of one event land all or
   // none, and an event changing several of them pays for one write.
   class Batch {
    public:
-    explicit Batch(KeyValueStore& store) : store_(store) { ++store_.batchDepth_; }
+    explicit Batch(KeyValueStore& store);
     ~Batch();
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
@@ -68,6 +76,12 @@ class KeyValueStore {
   bool loadedForChange(const std::string& key);
   bool save();
   bool saveOrDefer();
+  // The store's lock, and the lines noted under it logged once it is released.
+  class Locked;
+  void note(std::string line) { notes_.push_back(std::move(line)); }
+
+  mutable std::mutex mutex_;
+  std::vector<std::string> notes_;
 
   std::string folder_;
   std::string path_;

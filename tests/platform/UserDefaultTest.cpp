@@ -1,6 +1,8 @@
 // User defaults over the host store, with migration out of the legacy XML file.
 #include <dirent.h>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -12,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "FileUtilsFixture.h"
@@ -400,6 +403,43 @@ TEST_F(UserDefaultTest, PlantedStoreAndOldFilesNeverHoldTheGame) {
     EXPECT_EQ(ud->getIntegerForKey("n", -1), 7);
     std::filesystem::remove_all(aside);
   }
+}
+
+// The program's end writes the store from another thread whatever the main
+// thread does: a set whose log line waits on an output nobody reads does not
+// keep the store's lock while it waits.
+TEST_F(UserDefaultTest, TheStoreIsWrittenWhileASetWaitsOnItsLogLine) {
+  EXPECT_EXIT(
+      {
+        alarm(120);  // a store held for good fails the test instead of hanging it
+        int out[2];
+        if (pipe(out) != 0) _exit(2);
+        // A full pipe nobody reads: the next line logged waits.
+        fcntl(out[1], F_SETFL, O_NONBLOCK);
+        const std::string chunk(4096, '.');
+        while (write(out[1], chunk.data(), chunk.size()) > 0) {
+        }
+        fcntl(out[1], F_SETFL, 0);
+        ud->setIntegerForKey("kept", 5);
+        std::fflush(stdout);
+        dup2(out[1], STDOUT_FILENO);
+        std::atomic<long> setter{0};
+        std::thread([&] {
+          setter = syscall(SYS_gettid);
+          ud->setStringForKey("blob", std::string(17u << 20, 'x'));  // refused, with a log line
+        }).detach();
+        // Until the setter waits in its write.
+        const auto inWrite = [&] {
+          std::ifstream in("/proc/self/task/" + std::to_string(setter.load()) + "/syscall");
+          std::string number;
+          return setter.load() != 0 && (in >> number) && number == std::to_string(SYS_write);
+        };
+        while (!inWrite()) usleep(10000);
+        const bool written = host::UserStore::standard().synchronize();
+        _exit(written && readFile(storePath()).find("<integer key=\"kept\">5</integer>") != std::string::npos ? 0
+                                                                                                              : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 // The store's file never grows past what its reader takes: a value that would

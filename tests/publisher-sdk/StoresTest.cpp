@@ -76,6 +76,32 @@ TEST(KeyValueStoreTest, ValuesSetInABatchReachTheFileTogetherWhenTheOutermostClo
   EXPECT_EQ(KeyValueStore(folder).getText("VX_sid"), "s1");
 }
 
+// What the program's end writes from another thread: the values a failed write
+// left only in memory, but never a batch still open (its values land together).
+TEST(KeyValueStoreTest, FlushWritesWhatAFailedWriteLeftButNoOpenBatch) {
+  gx::test::TempDir dir;
+  const std::string folder = dir.path() + "defaults";
+  KeyValueStore kv(folder);
+  // A file where the folder should be: the write fails, the value stays in memory.
+  dir.write("defaults", "in the way");
+  {
+    LogCapture log;
+    EXPECT_FALSE(kv.setText("VX_sid", "s1"));
+  }
+  EXPECT_EQ(kv.getText("VX_sid"), "s1");
+  std::filesystem::remove(folder);
+  EXPECT_TRUE(kv.flush());
+  EXPECT_EQ(KeyValueStore(folder).getText("VX_sid"), "s1");
+
+  KeyValueStore::Batch batch(kv);
+  kv.setText("VX_username", "u1");
+  kv.setText("VX_sid", "s2");
+  EXPECT_TRUE(kv.flush());
+  KeyValueStore reread(folder);
+  EXPECT_EQ(reread.getText("VX_username"), std::nullopt);
+  EXPECT_EQ(reread.getText("VX_sid"), "s1");
+}
+
 TEST(KeyValueStoreTest, LeftoverTemporaryFileIsIgnored) {
   gx::test::TempDir dir;
   std::string folder = dir.path() + "defaults";

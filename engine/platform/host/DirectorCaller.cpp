@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "base/Director.h"
+#include "base/MainThreadPlace.h"
 #include "platform/GLViewImpl.h"
 #include "platform/host/NativeGLView.h"
 #include "platform/host/ToolkitLoop.h"
@@ -97,6 +98,7 @@ bool DirectorCaller::doCaller(double timestamp) {
   const double step = fixedStep_ > 0 ? fixedStep_ : timestamp - lastDisplayTime_;
   lastDisplayTime_ = timestamp;
   lastTickFrame_ = director->getTotalFrames();
+  const MainThreadPlace place("a frame");
   director->mainLoop(static_cast<float>(step));
   return true;
 }
@@ -128,7 +130,10 @@ long DirectorCaller::runLoop(long maxFrames) {
       if (view && view->windowShouldClose()) break;
     }
     // The toolkit's dialogs and the desktop services answer on the same tick.
-    host::pumpToolkit();
+    {
+      const MainThreadPlace place("the desktop toolkit");
+      host::pumpToolkit();
+    }
     if (fixedStep_ > 0) {
       syntheticTime_ += fixedStep_;
       const bool drew = doCaller(syntheticTime_);

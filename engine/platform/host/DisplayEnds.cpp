@@ -1,6 +1,7 @@
 #include "platform/host/DisplayEnds.h"
 
 #include <X11/Xlib.h>
+#include <poll.h>
 
 #include <utility>
 
@@ -21,15 +22,15 @@ struct DisplayEndsState {
   Display* game = nullptr;
   Window window = 0;
   Display* toolkit = nullptr;
-  // The handler ours replaced (the toolkit's own, directly or through the window
-  // library's, which calls the one it found): the errors of every other
-  // connection stay its, the toolkit's error traps among them.
-  XErrorHandler otherErrors = nullptr;
+  // The toolkit's own handler, which ours replaced when the toolkit opened: the
+  // errors of its connection stay its, its error traps among them.
+  XErrorHandler toolkitErrors = nullptr;
   bool installed = false;
   DisplayEnd end = DisplayEnd::Intact;
   bool toldLost = false;
   int errorsLogged = 0;
-  std::function<void()> lastWords;
+  std::function<void(DisplayEnd)> listener;
+  std::function<void()> lostWhereNothingGoesOn;
   std::function<void()> lostDuringEnd;
 };
 
@@ -43,11 +44,12 @@ void noteDisplayEnd(DisplayEnd end) {
   if (s.end == DisplayEnd::DisplayLost || s.end == end) return;
   s.end = end;
   DirectorCaller::requestStop();
+  if (s.listener) s.listener(end);
 }
 
 int onDisplayError(Display* display, XErrorEvent* error) {
   DisplayEndsState& s = displayEnds();
-  if (display != s.game && s.otherErrors) return s.otherErrors(display, error);
+  if (display == s.toolkit && s.toolkitErrors) return s.toolkitErrors(display, error);
   const bool windowGone = display == s.game && s.window != 0 && error->resourceid == s.window &&
                           (error->error_code == kBadWindowCode || error->error_code == kBadDrawableCode);
   if (s.errorsLogged < kMaxLoggedDisplayErrors) {
@@ -81,37 +83,51 @@ int onDisplayIOError(Display* display) {
 #else
   const bool returns = false;
 #endif
-  if (!returns && s.lastWords) {
-    // Xlib ends the process once this returns: the sound ends first.
-    std::function<void()> words = std::move(s.lastWords);
-    s.lastWords = nullptr;
-    words();
-  }
+  // Xlib would end the process once this returns, from inside the call that
+  // met the break (while the window is being made, say): the program's end
+  // finishes here instead.
+  if (!returns && s.lostWhereNothingGoesOn) s.lostWhereNothingGoesOn();
   return 0;
 }
 
+// A connection whose server went away, seen on its socket without reading from
+// it: Xlib notices a break only when a call reads or writes.
+bool connectionHungUp(Display* display) {
+  pollfd socket{ConnectionNumber(display), 0, 0};
+  return poll(&socket, 1, 0) == 1 && (socket.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
 // The handlers are the process's; the toolkit sets its own when it opens, so
-// they are set again after it.
-void installDisplayHandlers() {
+// they are set again after it (its own error handler kept for its connection).
+void installHandlers(bool toolkitJustOpened) {
   DisplayEndsState& s = displayEnds();
   const XErrorHandler previous = XSetErrorHandler(onDisplayError);
-  if (previous != onDisplayError) s.otherErrors = previous;
+  if (toolkitJustOpened && previous != onDisplayError) s.toolkitErrors = previous;
   XSetIOErrorHandler(onDisplayIOError);
-#ifdef TOLVIK_X_IO_EXIT_HANDLER
-  if (s.game) XSetIOErrorExitHandler(s.game, onDisplayExit, nullptr);
-  if (s.toolkit) XSetIOErrorExitHandler(s.toolkit, onDisplayExit, nullptr);
-#endif
   s.installed = true;
+}
+
+void setExitHandler(Display* display) {
+#ifdef TOLVIK_X_IO_EXIT_HANDLER
+  if (display) XSetIOErrorExitHandler(display, onDisplayExit, nullptr);
+#else
+  (void)display;
+#endif
 }
 
 }  // namespace
 
+void installDisplayEndHandlers() {
+  if (!displayEnds().installed) installHandlers(false);
+}
+
 void watchDisplayEnds(void* display, unsigned long window) {
   if (!display) return;
   DisplayEndsState& s = displayEnds();
+  if (!s.installed) installHandlers(false);
   s.game = static_cast<Display*>(display);
   s.window = window;
-  installDisplayHandlers();
+  setExitHandler(s.game);
 }
 
 void stopWatchingDisplayEnds(void* display) {
@@ -124,7 +140,9 @@ void stopWatchingDisplayEnds(void* display) {
 void watchToolkitDisplay(void* display) {
   DisplayEndsState& s = displayEnds();
   s.toolkit = static_cast<Display*>(display);
-  if (s.installed) installDisplayHandlers();
+  if (!s.installed) return;
+  installHandlers(true);
+  setExitHandler(s.toolkit);
 }
 
 DisplayEnd displayEnd() { return displayEnds().end; }
@@ -136,12 +154,25 @@ void noteWindowDestroyed() {
 
 bool displayUsable() {
   DisplayEndsState& s = displayEnds();
-  // Xlib looks at the connection here and calls the handlers when it broke.
-  if (s.end == DisplayEnd::Intact && s.game) XPending(s.game);
+  if (s.end == DisplayEnd::Intact && s.game) {
+    // Xlib looks at the connection here and calls the handlers when it broke.
+    XPending(s.game);
+    // A break Xlib met before it had our handlers (or kept to itself) is on the
+    // socket all the same: no frame is drawn for a window that is gone.
+    if (s.end == DisplayEnd::Intact && connectionHungUp(s.game)) {
+      s.toldLost = true;
+      gx::log("host: the connection to the X display %s was lost (it hung up)", DisplayString(s.game));
+      noteDisplayEnd(DisplayEnd::DisplayLost);
+    }
+  }
   return s.end == DisplayEnd::Intact;
 }
 
-void setDisplayLostLastWords(std::function<void()> steps) { displayEnds().lastWords = std::move(steps); }
+void setDisplayEndListener(std::function<void(DisplayEnd)> listener) { displayEnds().listener = std::move(listener); }
+
+void setDisplayLostWhereNothingGoesOn(std::function<void()> steps) {
+  displayEnds().lostWhereNothingGoesOn = std::move(steps);
+}
 
 void setDisplayLostDuringEnd(std::function<void()> steps) { displayEnds().lostDuringEnd = std::move(steps); }
 

@@ -10,14 +10,18 @@ namespace gx::host {
 
 enum class DisplayEnd { Intact, WindowDestroyed, DisplayLost };
 
-// The connection the game's window lives on (an Xlib Display) and the window:
-// X errors and a lost connection are handled from now on.
+// Xlib's handlers are the program's from here on, before any connection is
+// opened: a connection lost while the window is being made is seen as one
+// lost later is. Idempotent.
+void installDisplayEndHandlers();
+// The connection the game's window lives on (an Xlib Display) and the window
+// (0 while it has none): its errors and its loss are handled as the game's.
 void watchDisplayEnds(void* display, unsigned long window);
 // The game's window is gone the ordinary way: its connection is no longer watched.
 void stopWatchingDisplayEnds(void* display);
 // The desktop toolkit opened its own connection to the server: a loss of it ends
-// the game as the game's own does. (Errors of connections other than the game's
-// stay with the handler that had them.)
+// the game as the game's own does. (Errors of the toolkit's connection stay with
+// the toolkit's handler, its error traps among them.)
 void watchToolkitDisplay(void* display);
 
 // The first end that came (a lost display outranks a destroyed window).
@@ -29,13 +33,15 @@ void noteWindowDestroyed();
 // before the next frame is handed to it.
 bool displayUsable();
 
-// What must run before Xlib ends the process itself (a libX11 without an exit
-// handler of ours, a connection nobody watches): the end's sound steps.
-void setDisplayLostLastWords(std::function<void()> steps);
+// Told once for each end that comes (main thread): the program's end starts there.
+void setDisplayEndListener(std::function<void(DisplayEnd)> listener);
 
-// What runs, instead of returning to Xlib, when a connection breaks while the
-// program ends (null: nothing): Xlib's waits for an event never return on a
-// broken connection. It ends the process.
+// What runs, instead of returning to Xlib, when a connection breaks where the
+// program cannot go on: one without an exit handler of ours (Xlib would end the
+// process from inside the call), or any connection while the program ends
+// (Xlib's waits for an event never return on a broken connection). It ends
+// the process.
+void setDisplayLostWhereNothingGoesOn(std::function<void()> steps);
 void setDisplayLostDuringEnd(std::function<void()> steps);
 
 // Tests: forgets the end that came.

@@ -4,6 +4,7 @@
 #include <tinyxml2.h>
 
 #include <cerrno>
+#include <cstdarg>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -173,6 +174,38 @@ bool makeFolders(const std::string& path) {
 
 }  // namespace
 
+// The store's lock, and the lines noted under it logged once it is released:
+// a log that waits (an output nobody reads) never holds the store.
+class UserStore::Locked {
+ public:
+  explicit Locked(UserStore& store) : store_(store), lock_(store.lock_) {}
+  ~Locked() {
+    std::vector<std::string> lines = std::move(store_.notes_);
+    store_.notes_.clear();
+    lock_.unlock();
+    for (const std::string& line : lines) log("%s", line.c_str());
+  }
+  Locked(const Locked&) = delete;
+  Locked& operator=(const Locked&) = delete;
+
+ private:
+  UserStore& store_;
+  std::unique_lock<std::mutex> lock_;
+};
+
+void UserStore::note(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  va_list again;
+  va_copy(again, arguments);
+  const int length = std::vsnprintf(nullptr, 0, format, arguments);
+  va_end(arguments);
+  std::string line(length > 0 ? static_cast<size_t>(length) : 0, '\0');
+  if (length > 0) std::vsnprintf(line.data(), line.size() + 1, format, again);
+  va_end(again);
+  notes_.push_back(std::move(line));
+}
+
 UserStore& UserStore::standard() {
   static UserStore* store = [] {
     auto* created = new UserStore();
@@ -209,7 +242,7 @@ bool UserStore::loadLocked(std::string* why) {
     bool moved = false;
     const std::string line = setRefusedStoredFileAside(path_, StoredFileKind::kUserStore, read.reason, &moved);
     keepFile_ = !moved;
-    log("UserStore: %s", line.c_str());
+    note("UserStore: %s", line.c_str());
     return true;
   }
 
@@ -220,7 +253,7 @@ bool UserStore::loadLocked(std::string* why) {
     // Keep the damaged file aside rather than overwrite it at the next write.
     const std::string aside = setStoredFileAside(path_, ".bad");
     keepFile_ = aside.empty();
-    log("UserStore: %s cannot be read; it is kept as %s and the store starts empty", path_.c_str(),
+    note("UserStore: %s cannot be read; it is kept as %s and the store starts empty", path_.c_str(),
         keepFile_ ? path_.c_str() : aside.c_str());
     return true;
   }
@@ -240,7 +273,7 @@ bool UserStore::loadLocked(std::string* why) {
     // Another program's entries, or a newer one's: a copy of the whole file is
     // kept before the first write leaves them out.
     unreadFile_ = std::move(content);
-    log("UserStore: %zu entr%s of %s cannot be read (%s%s); the file is copied aside before it is next written",
+    note("UserStore: %zu entr%s of %s cannot be read (%s%s); the file is copied aside before it is next written",
         unread, unread == 1 ? "y" : "ies", path_.c_str(), unreadTags.c_str(), unread > 3 ? ", ..." : "");
   }
   return true;
@@ -249,7 +282,7 @@ bool UserStore::loadLocked(std::string* why) {
 bool UserStore::writeLocked() {
   if (!loaded_ || !dirty_) return true;
   if (keepFile_) {
-    log("UserStore: %s is not written: it holds a file that could not be set aside", path_.c_str());
+    note("UserStore: %s is not written: it holds a file that could not be set aside", path_.c_str());
     return false;
   }
   std::string content;
@@ -263,25 +296,25 @@ bool UserStore::writeLocked() {
   // The sets kept within the bound; this says so should a count ever drift.
   const std::string over = storedFileOverBound(StoredFileKind::kUserStore, content.size());
   if (!over.empty()) {
-    log("UserStore: %s is not written: %s", path_.c_str(), over.c_str());
+    note("UserStore: %s is not written: %s", path_.c_str(), over.c_str());
     return false;
   }
   if (!makeFolders(path_)) {
-    log("UserStore: cannot write %s (%s)", path_.c_str(), std::strerror(errno));
+    note("UserStore: cannot write %s (%s)", path_.c_str(), std::strerror(errno));
     return false;
   }
   if (!unreadFile_.empty()) {
     const std::string copy = keepStoredFileCopy(path_, unreadFile_, ".bad");
     if (copy.empty()) {
-      log("UserStore: %s is not written: the copy of the entries it cannot read cannot be kept (%s)", path_.c_str(),
+      note("UserStore: %s is not written: the copy of the entries it cannot read cannot be kept (%s)", path_.c_str(),
           std::strerror(errno));
       return false;
     }
-    log("UserStore: %s is kept as %s before the entries it cannot read are left out", path_.c_str(), copy.c_str());
+    note("UserStore: %s is kept as %s before the entries it cannot read are left out", path_.c_str(), copy.c_str());
     unreadFile_.clear();
   }
   if (!plist::writeFileAtomically(path_, content)) {
-    log("UserStore: cannot write %s (%s)", path_.c_str(), std::strerror(errno));
+    note("UserStore: cannot write %s (%s)", path_.c_str(), std::strerror(errno));
     return false;
   }
   dirty_ = false;
@@ -289,10 +322,10 @@ bool UserStore::writeLocked() {
 }
 
 std::optional<UserStore::Item> UserStore::get(const std::string& key) {
-  std::lock_guard<std::mutex> guard(lock_);
+  const Locked guard(*this);
   std::string why;
   if (!loadLocked(&why)) {
-    log("UserStore: %s; \"%s\" reads as not set this time", why.c_str(), keyForLog(key).c_str());
+    note("UserStore: %s; \"%s\" reads as not set this time", why.c_str(), keyForLog(key).c_str());
     return std::nullopt;
   }
   auto it = items_.find(key);
@@ -301,10 +334,10 @@ std::optional<UserStore::Item> UserStore::get(const std::string& key) {
 }
 
 bool UserStore::set(const std::string& key, Item value) {
-  std::lock_guard<std::mutex> guard(lock_);
+  const Locked guard(*this);
   std::string why;
   if (!loadLocked(&why)) {
-    log("UserStore: %s; \"%s\" is not set", why.c_str(), keyForLog(key).c_str());
+    note("UserStore: %s; \"%s\" is not set", why.c_str(), keyForLog(key).c_str());
     return false;
   }
   auto it = items_.find(key);
@@ -313,7 +346,7 @@ bool UserStore::set(const std::string& key, Item value) {
   const std::uint64_t total = fileBytes_ - before + after;
   const std::string over = storedFileOverBound(StoredFileKind::kUserStore, total);
   if (!over.empty()) {
-    log("UserStore: \"%s\" is not set: %s", keyForLog(key).c_str(), over.c_str());
+    note("UserStore: \"%s\" is not set: %s", keyForLog(key).c_str(), over.c_str());
     return false;
   }
   items_.insert_or_assign(key, std::move(value));
@@ -323,10 +356,10 @@ bool UserStore::set(const std::string& key, Item value) {
 }
 
 bool UserStore::remove(const std::string& key) {
-  std::lock_guard<std::mutex> guard(lock_);
+  const Locked guard(*this);
   std::string why;
   if (!loadLocked(&why)) {
-    log("UserStore: %s; \"%s\" is not removed", why.c_str(), keyForLog(key).c_str());
+    note("UserStore: %s; \"%s\" is not removed", why.c_str(), keyForLog(key).c_str());
     return false;
   }
   auto it = items_.find(key);
@@ -338,12 +371,12 @@ bool UserStore::remove(const std::string& key) {
 }
 
 bool UserStore::synchronize() {
-  std::lock_guard<std::mutex> guard(lock_);
+  const Locked guard(*this);
   return writeLocked();
 }
 
 void UserStore::folderChanged() {
-  std::lock_guard<std::mutex> guard(lock_);
+  const Locked guard(*this);
   writeLocked();
   loaded_ = false;
   dirty_ = false;

@@ -4,13 +4,15 @@
 // (temporary file, then rename) by synchronize and at orderly process exit, so a
 // crash never leaves it half-written. It never grows past what its reader takes
 // (the user store's bound in platform/StoredFile.cpp): a value that would push it
-// past is refused.
+// past is refused. Any thread may use it: each call takes the store's lock,
+// whose log lines go out after it is released.
 #include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace gx::host {
 
@@ -50,8 +52,12 @@ class UserStore {
   // False (`why` says so) when the file could not be read this moment.
   bool loadLocked(std::string* why);
   bool writeLocked();
+  class Locked;
+  // A log line made under the lock, logged once the lock is released.
+  void note(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
   std::mutex lock_;
+  std::vector<std::string> notes_;
   bool loaded_ = false;
   bool dirty_ = false;
   // A refused file that could not be set aside: never written over.

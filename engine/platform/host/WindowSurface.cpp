@@ -11,6 +11,7 @@
 #include <map>
 
 #include "base/Log.h"
+#include "base/MainThreadPlace.h"
 #include "platform/host/ControllerConnection.h"
 #include "platform/host/DesktopOpener.h"
 #include "platform/host/DisplayEnds.h"
@@ -33,6 +34,7 @@ class WindowSurface : public NativeGLView::Surface {
     // taking it down would wait on the connection or bring its errors back to
     // Xlib's default handler, which exits.
     if (host::displayEnd() != host::DisplayEnd::Intact) return;
+    const MainThreadPlace place("the X display");
     host::stopWatchingDisplayEnds(display_);
     for (auto& entry : controllers_) SDL_GameControllerClose(entry.second);
     controllers_.clear();
@@ -49,6 +51,7 @@ class WindowSurface : public NativeGLView::Surface {
   }
 
   bool open(const NativeGLView::Options& options) {
+    const MainThreadPlace place("the window's making");
     // Fingers and the mouse are told apart here; SDL must not mirror one as the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -64,9 +67,15 @@ class WindowSurface : public NativeGLView::Surface {
     // context, so the engine's GL entry points stay the same.
     for (const bool forceEgl : {false, true}) {
       SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, forceEgl ? "1" : "0", SDL_HINT_OVERRIDE);
-      if (createWindowAndContext(options)) break;
+      if (createWindowAndContext(options) || !host::displayUsable()) break;
     }
     SDL_ResetHint(SDL_HINT_VIDEO_X11_FORCE_EGL);
+    // A display that went away meanwhile makes no window, whatever the GL
+    // library answered on its broken connection.
+    if (!host::displayUsable()) {
+      gx::log("NativeGLView: the X display went away while the window was being made");
+      return false;
+    }
     if (!context_) {
       gx::log("NativeGLView: cannot create a GL ES 2 window: %s", SDL_GetError());
       return false;
@@ -79,7 +88,7 @@ class WindowSurface : public NativeGLView::Surface {
       gx::log("NativeGLView: the display offers no GL ES 2 context through GLX; presenting through EGL");
     }
     if (SDL_GL_MakeCurrent(window_, context_) != 0) return false;
-    watchDisplay();
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     SDL_GL_GetDrawableSize(window_, &width_, &height_);
     glViewport(0, 0, width_, height_);
     return true;
@@ -96,6 +105,7 @@ class WindowSurface : public NativeGLView::Surface {
   // Nothing is handed to a connection that broke: the GL library's own writes
   // to it do not return.
   void present() override {
+    const MainThreadPlace place("the X display");
     if (host::displayUsable()) SDL_GL_SwapWindow(window_);
   }
   void setTextInput(bool on) override {
@@ -105,13 +115,20 @@ class WindowSurface : public NativeGLView::Surface {
 
   void pollEvents(NativeGLView& view) override {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) handle(view, event);
+    for (;;) {
+      {
+        const MainThreadPlace place("the X display");
+        if (!SDL_PollEvent(&event)) break;
+      }
+      handle(view, event);
+    }
   }
 
  private:
   static constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
 
-  // The X connection and window, watched for their end from outside; the
+  // The X connection and window, watched for their end from outside from the
+  // window's first moment (its GL context is made on that connection); the
   // window's own destroy notice comes among the window system's events.
   void watchDisplay() {
     SDL_SysWMinfo info;
@@ -120,7 +137,6 @@ class WindowSurface : public NativeGLView::Surface {
     display_ = info.info.x11.display;
     xWindow_ = static_cast<unsigned long>(info.info.x11.window);
     host::watchDisplayEnds(display_, xWindow_);
-    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   }
 
   // The window and its context with the buffers the options ask for; false
@@ -148,11 +164,18 @@ class WindowSurface : public NativeGLView::Surface {
       window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                  options.width, options.height,
                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
-      if (window_) context_ = SDL_GL_CreateContext(window_);
+      if (window_) {
+        watchDisplay();
+        context_ = SDL_GL_CreateContext(window_);
+      }
       if (!context_ && window_) {
-        // Destroying the window also unloads the GL library, so the next try may pick another.
-        SDL_DestroyWindow(window_);
+        // Destroying the window also unloads the GL library, so the next try may
+        // pick another. Its end is ours, not another program's.
+        host::watchDisplayEnds(display_, 0);
+        xWindow_ = 0;
+        if (host::displayUsable()) SDL_DestroyWindow(window_);
         window_ = nullptr;
+        if (!host::displayUsable()) break;
       }
       if (context_) samples_ = msaa ? options.samples : 0;
     }

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -100,6 +101,7 @@ class JourneyDisplayEndTest : public ::testing::Test {
     EXPECT_NE(log.find("AppController: applicationWillTerminate"), std::string::npos) << log;
     EXPECT_EQ(log.find("AL lib: (EE)"), std::string::npos) << log;
     EXPECT_TRUE(game.soundClosed()) << "the sound device was closed\n" << log;
+    EXPECT_TRUE(game.storedDefault("journeyUnflushed", "1")) << log;
   }
 
   JourneyDesktop desktop;
@@ -149,12 +151,12 @@ TEST_F(JourneyDisplayEndTest, TheEndFinishesWithinItsBoundWhereverTheXServerGoes
       {"gone while the window's teardown waits on it", Road::kSignal, Step::kDuringTheTeardown,
        "tolvik: the X display went away during the window's teardown; the end finishes without it"},
       {"frozen for good during the teardown", Road::kSignal, Step::kFrozenForGood,
-       "on the X display; the end finishes without it"},
+       "the main thread is held by the X display 8 s after a signal; the end finishes without it"},
       {"gone after the window's teardown", Road::kSignal, Step::kAfterTheTeardown, ""},
       {"the game's end, gone while the window's teardown waits on it", Road::kTheGamesEnd, Step::kDuringTheTeardown,
        "tolvik: the X display went away during the window's teardown; the end finishes without it"},
       {"the game's end, frozen for good during the teardown", Road::kTheGamesEnd, Step::kFrozenForGood,
-       "on the X display; the end finishes without it"},
+       "the main thread is held by the X display 8 s after the game's end; the end finishes without it"},
   };
   const auto bound = std::chrono::seconds(tolvik::kEndBoundSeconds + 30);
   for (const auto& row : rows) {
@@ -213,6 +215,78 @@ TEST_F(JourneyDisplayEndTest, TheEndFinishesWithinItsBoundWhereverTheXServerGoes
     }
     EXPECT_NE(log.find("AppController: applicationWillTerminate"), std::string::npos) << log;
     EXPECT_TRUE(game.soundClosed()) << "the sound device was closed\n" << log;
+    EXPECT_TRUE(game.storedDefault("journeyUnflushed", "1")) << log;
+  }
+}
+
+// The X server frozen while the game plays holds the main thread in a call to
+// it: a SIGTERM then still ends the game within the end's bound, with the
+// signal's status 0 and the user default set without a flush stored.
+TEST_F(JourneyDisplayEndTest, ASignalEndsTheGameWithinItsBoundWhileTheXServerIsFrozen) {
+  if (!started) return;
+  JourneyProgram game(desktop);
+  ASSERT_NO_FATAL_FAILURE(startPlaying(game));
+  desktop.freezeDisplay();
+  const auto end = std::chrono::steady_clock::now() + kJourneyWait;
+  while (!mainThreadWaitsForever(game.pid()) && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_TRUE(mainThreadWaitsForever(game.pid()))
+      << "the game never waited on the frozen server: " << mainThreadSyscall(game.pid()) << "\n"
+      << game.log();
+  ::kill(game.pid(), SIGTERM);
+  const int status = game.waitForExit(std::chrono::seconds(tolvik::kEndBoundSeconds + 30));
+  desktop.stopDisplay();
+  const std::string log = game.log();
+  EXPECT_EQ(status, 0) << log;
+  // Held in a call to the server: the window's own, or the GL library's as it draws.
+  EXPECT_TRUE(log.find("tolvik: the main thread is held by the X display 8 s after a signal; the end finishes "
+                       "without it") != std::string::npos ||
+              log.find("tolvik: the main thread is held by a frame's drawing 8 s after a signal; the end finishes "
+                       "without it") != std::string::npos)
+      << log;
+  EXPECT_TRUE(game.storedDefault("journeyUnflushed", "1")) << log;
+}
+
+// The X server going away while the window is being made, before the window
+// exists and while its GL context is made on it: the game ends with status 1
+// within the end's bound instead of running on without a window, and the
+// user defaults stored before are still there.
+TEST_F(JourneyDisplayEndTest, TheXServerGoingAwayWhileTheWindowIsMadeEndsTheGameWithStatusOne) {
+  if (!started) return;
+  for (const char* pausedIn : {"SDL_CreateWindow", "SDL_GL_CreateContext"}) {
+    SCOPED_TRACE(pausedIn);
+    if (std::string(pausedIn) != "SDL_CreateWindow") {
+      desktop.stop();
+      std::string why;
+      ASSERT_TRUE(desktop.start(&why)) << why;
+    }
+    JourneyProgram game(desktop);
+    const std::string config = game.home() + "config/tolvik/";
+    std::filesystem::create_directories(config);
+    std::ofstream(config + "user-defaults.xml")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<defaults>\n<integer key=\"journeyUnflushed\">5</integer>\n"
+           "</defaults>\n";
+    const std::string pause = game.home() + "pause";
+    std::string why;
+    ASSERT_TRUE(game.start("--window --frames 1000000 --settings " TOLVIK_SETTINGS, &why,
+                           {"LD_PRELOAD=" TOLVIK_WINDOW_PAUSE, "JOURNEY_PAUSE_IN=" + std::string(pausedIn),
+                            "JOURNEY_PAUSE_FILE=" + pause,
+                            "ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0"}))
+        << why;
+    const auto end = std::chrono::steady_clock::now() + kJourneyWait;
+    while (!std::filesystem::exists(pause + ".at") && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(20ms);
+    }
+    ASSERT_TRUE(std::filesystem::exists(pause + ".at")) << game.log();
+    desktop.stopDisplay();
+    std::ofstream(pause + ".go").put('\n');
+    const int status = game.waitForExit(std::chrono::seconds(tolvik::kEndBoundSeconds + 30));
+    const std::string log = game.log();
+    EXPECT_EQ(status, 1) << log;
+    EXPECT_NE(log.find("the X display went away"), std::string::npos) << log;
+    EXPECT_EQ(log.find("journey: ready"), std::string::npos) << log;
+    EXPECT_TRUE(game.storedDefault("journeyUnflushed", "5")) << log;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -156,7 +157,14 @@ bool JourneyProgram::start(const std::string& arguments, std::string* why,
       "XDG_CACHE_HOME=" + home_.path() + "cache",     "ALSOFT_CONF=" + home_.path() + "alsoft.conf",
       "ASAN_OPTIONS=detect_leaks=0",                  "DBUS_SESSION_BUS_ADDRESS=" + desktop_.sessionBus(),
       "DBUS_SYSTEM_BUS_ADDRESS=" + desktop_.systemBus(), "TOLVIK_LOG_SDK_STATE=1"};
-  variables.insert(variables.end(), environment.begin(), environment.end());
+  // An entry of the caller's takes the place of a default of the same name.
+  for (const std::string& entry : environment) {
+    const std::string name = entry.substr(0, entry.find('=') + 1);
+    variables.erase(std::remove_if(variables.begin(), variables.end(),
+                                   [&](const std::string& v) { return v.compare(0, name.size(), name) == 0; }),
+                    variables.end());
+    variables.push_back(entry);
+  }
   pid_ = spawnJourneyHelper(argv, logPath_, variables);
   if (!pid_) *why = "tolvik did not start";
   return pid_ != 0;
@@ -258,6 +266,11 @@ std::vector<float> JourneyProgram::sound(int* rate) const {
 }
 
 bool JourneyProgram::soundClosed() const { return waveFileComplete(wavePath_); }
+
+bool JourneyProgram::storedDefault(const std::string& key, const std::string& value) const {
+  const std::string stored = journeyRead(home_.path() + "config/tolvik/user-defaults.xml");
+  return stored.find("<integer key=\"" + key + "\">" + value + "</integer>") != std::string::npos;
+}
 
 double toneLevel(const std::vector<float>& samples, int rate, size_t from, size_t to) {
   to = std::min(to, samples.size());

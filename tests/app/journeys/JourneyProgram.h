@@ -53,7 +53,8 @@ class JourneyProgram {
   ~JourneyProgram() { kill(); }
 
   // Starts it in a window for `frames` frames with the extra arguments (and
-  // environment entries, "NAME=value"), its SDK overlay logging its state.
+  // environment entries, "NAME=value", each in place of a default of that
+  // name), its SDK overlay logging its state.
   bool start(const std::string& arguments, std::string* why, const std::vector<std::string>& environment = {});
   // The next start plays the demo's content instead: the build's `tolvik` in
   // its own folder, as `make run` plays it.
@@ -85,6 +86,8 @@ class JourneyProgram {
   std::vector<float> sound(int* rate) const;
   // Whether the sound device closed: the wave writer completes the file's sizes then.
   bool soundClosed() const;
+  // Whether the user defaults' file holds the integer under the key.
+  bool storedDefault(const std::string& key, const std::string& value) const;
 
  private:
   JourneyDesktop& desktop_;

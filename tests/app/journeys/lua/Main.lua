@@ -16,6 +16,8 @@ local defaults = gx.UserDefault:getInstance()
 local run = defaults:getIntegerForKey("journeyRuns", 0) + 1
 defaults:setIntegerForKey("journeyRuns", run)
 defaults:flush()
+-- Set without a flush: every end, however it comes, still stores it.
+defaults:setIntegerForKey("journeyUnflushed", run)
 say("run " .. run)
 
 local status = MCQDDeviceStatusListenerChildren:getInstance()

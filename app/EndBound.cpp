@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "base/LogOutput.h"
 #include "platform/host/DisplayEnds.h"
 
 namespace tolvik {
@@ -39,10 +40,11 @@ EndBoundState& endBound() {
     // The other one finishes and ends the process.
     for (;;) pause();
   }
-  std::printf("tolvik: %s; the end finishes without it\n", why);
+  gx::printOut("tolvik: %s; the end finishes without it\n", why);
   std::fflush(stdout);
   if (s.finish) s.finish();
   std::fflush(nullptr);
+  gx::flushLog(std::chrono::steady_clock::now() + std::chrono::seconds(1));
   _exit(s.status);
 }
 

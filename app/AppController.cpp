@@ -10,6 +10,7 @@
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
 #include "base/Log.h"
+#include "base/LogOutput.h"
 #include "base/RenderBackend.h"
 #include "host/BatteryMonitor.h"
 #include "host/LocalNotificationHost.h"
@@ -62,8 +63,7 @@ bool AppController::launch(AppDelegate& application, const LaunchOptions& option
   native.samples = 4;
   std::unique_ptr<gx::NativeGLView> nativeView = gx::NativeGLView::create(native);
   if (!nativeView) {
-    std::fprintf(stderr, "tolvik: no %s GL surface could be made\n",
-                 options.window ? "window" : "headless");
+    gx::printErr("tolvik: no %s GL surface could be made\n", options.window ? "window" : "headless");
     return false;
   }
   // The host's activity changes are the application's life cycle: going inactive

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/LogOutput.h"
+
 namespace tolvik {
 
 namespace {
@@ -44,12 +46,11 @@ bool tapsFit(CommandLine* options) {
   std::stable_sort(taps.begin(), taps.end(), [](const TapOption& a, const TapOption& b) { return a.frame < b.frame; });
   for (size_t i = 0; i < taps.size(); ++i) {
     if (taps[i].frame < 1 || taps[i].frame > options->frames) {
-      std::fprintf(stderr, "tolvik: --tap at frame %ld is outside frames 1 to %ld\n", taps[i].frame, options->frames);
+      gx::printErr("tolvik: --tap at frame %ld is outside frames 1 to %ld\n", taps[i].frame, options->frames);
       return false;
     }
     if (i > 0 && taps[i].frame - taps[i - 1].frame < 2) {
-      std::fprintf(stderr, "tolvik: --tap at frames %ld and %ld: a tap holds two frames\n", taps[i - 1].frame,
-                   taps[i].frame);
+      gx::printErr("tolvik: --tap at frames %ld and %ld: a tap holds two frames\n", taps[i - 1].frame, taps[i].frame);
       return false;
     }
   }
@@ -75,7 +76,7 @@ bool parseCommandLine(int argc, char** argv, CommandLine* options) {
     } else if (std::strcmp(argv[i], "--tap") == 0) {
       TapOption tap;
       if (i + 1 >= argc || !parseTap(argv[i + 1], &tap)) {
-        std::fprintf(stderr, "tolvik: bad --tap '%s' (X,Y@FRAME)\n", i + 1 < argc ? argv[i + 1] : "");
+        gx::printErr("tolvik: bad --tap '%s' (X,Y@FRAME)\n", i + 1 < argc ? argv[i + 1] : "");
         return false;
       }
       options->taps.push_back(tap);
@@ -99,13 +100,13 @@ bool parseCommandLine(int argc, char** argv, CommandLine* options) {
 }
 
 void printUsage() {
-  std::fprintf(stderr,
-               "usage: tolvik [--frames N] [--window] [--stats] [--settings FILE] [--publisher-sdk FILE] [--screenshot FILE]"
-               " [--tap X,Y@FRAME]... [--settle SECONDS] [URL]"
-               "  (N from 0 to %ld; X,Y in frame pixels from the top left, FRAME from 1 to N; SECONDS up to %ld, the"
-               " most the run goes on after N frames for the publisher SDK's screens to come to rest; URL of one of"
-               " the game's schemes)\n",
-               CommandLine::kMaxFrames, CommandLine::kMaxSettleSeconds);
+  gx::printErr(
+      "usage: tolvik [--frames N] [--window] [--stats] [--settings FILE] [--publisher-sdk FILE] [--screenshot FILE]"
+      " [--tap X,Y@FRAME]... [--settle SECONDS] [URL]"
+      "  (N from 0 to %ld; X,Y in frame pixels from the top left, FRAME from 1 to N; SECONDS up to %ld, the"
+      " most the run goes on after N frames for the publisher SDK's screens to come to rest; URL of one of"
+      " the game's schemes)\n",
+      CommandLine::kMaxFrames, CommandLine::kMaxSettleSeconds);
 }
 
 }  // namespace tolvik

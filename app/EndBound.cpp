@@ -14,6 +14,7 @@
 #include <string_view>
 #include <thread>
 
+#include "base/LogOutput.h"
 #include "base/MainThreadPlace.h"
 #include "platform/host/DirectorCaller.h"
 #include "platform/host/DisplayEnds.h"
@@ -65,10 +66,7 @@ void onEndSignal(int) {
 }
 
 // The end's own lines: one place, so they are easy to route.
-void sayEnd(const char* text) {
-  std::printf("tolvik: %s\n", text);
-  std::fflush(stdout);
-}
+void sayEnd(const char* text) { gx::printOut("tolvik: %s\n", text); }
 
 [[noreturn]] void finishTheEnd(const char* line, bool mayEndSound) {
   EndWatch& w = *s_watch;
@@ -91,6 +89,8 @@ void sayEnd(const char* text) {
   if (!atExit && mayEndSound && w.essentials.sound) w.essentials.sound();
   sayEnd(line);
   std::fflush(nullptr);
+  // What is queued for a reader that stalls waits no longer than the finish's own guard.
+  gx::flushLog(Clock::now() + std::chrono::seconds(kFinishSeconds) / 2);
   _exit(status);
 }
 
@@ -135,7 +135,7 @@ void startEndWatch(EndEssentials essentials) {
   auto* watch = new EndWatch();
   watch->essentials = std::move(essentials);
   if (pipe2(watch->wake, O_NONBLOCK | O_CLOEXEC) != 0) {
-    std::fprintf(stderr, "tolvik: the end's watch cannot start (%s)\n", std::strerror(errno));
+    gx::printErr("tolvik: the end's watch cannot start (%s)\n", std::strerror(errno));
     delete watch;
     return;
   }
@@ -143,7 +143,7 @@ void startEndWatch(EndEssentials essentials) {
   try {
     std::thread(watchTheEnd).detach();
   } catch (...) {
-    std::fprintf(stderr, "tolvik: the end's watch cannot start its thread\n");
+    gx::printErr("tolvik: the end's watch cannot start its thread\n");
   }
   struct sigaction action {};
   action.sa_handler = onEndSignal;
@@ -185,6 +185,7 @@ void finishTheEndNow(const char* why, int status) {
   if (!s_watch) {
     sayEnd(why);
     std::fflush(nullptr);
+    gx::flushLog(Clock::now() + std::chrono::seconds(kFinishSeconds) / 2);
     _exit(status);
   }
   setEndStatus(status);

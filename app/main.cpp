@@ -43,6 +43,7 @@
 #include "base/EventCustom.h"
 #include "base/EventDispatcher.h"
 #include "base/EventListenerCustom.h"
+#include "base/LogOutput.h"
 #include "base/MainThreadPlace.h"
 #include "base/RenderBackend.h"
 #include "base/ScriptEngineManager.h"
@@ -158,8 +159,8 @@ bool tapsOnFrame(const std::vector<TapOption>& taps) {
   const gx::DeviceProfile& profile = gx::DeviceProfile::get();
   for (const TapOption& tap : taps) {
     if (tap.x >= static_cast<float>(profile.screenWidth) || tap.y >= static_cast<float>(profile.screenHeight)) {
-      std::fprintf(stderr, "tolvik: --tap %g,%g@%ld is outside the %dx%d frame\n", tap.x, tap.y, tap.frame,
-                   profile.screenWidth, profile.screenHeight);
+      gx::printErr("tolvik: --tap %g,%g@%ld is outside the %dx%d frame\n", tap.x, tap.y, tap.frame, profile.screenWidth,
+                   profile.screenHeight);
       return false;
     }
   }
@@ -259,12 +260,12 @@ std::string absolute(const std::string& path) {
 bool handOverUrl(const tolvik::CommandLine& options, const tolvik::UrlTargets& targets, int* status) {
   if (options.url.empty()) return false;
   if (!tolvik::isGameUrl(options.url, targets.schemes)) {
-    std::fprintf(stderr, "tolvik: the URL is not one of this game's schemes\n");
+    gx::printErr("tolvik: the URL is not one of this game's schemes\n");
     *status = 2;
     return true;
   }
   if (!tolvik::handUrlToRunningGame(targets.busName, options.url)) return false;
-  std::printf("tolvik: the URL went to the game that runs\n");
+  gx::printOut("tolvik: the URL went to the game that runs\n");
   *status = 0;
   return true;
 }
@@ -316,7 +317,7 @@ int runProgram(int argc, char** argv) {
   launch.window = options.window;
   if (!tolvik::AppController::launch(application, launch)) {
     if (gx::host::displayEnd() == gx::host::DisplayEnd::DisplayLost) {
-      std::printf("tolvik: the X display went away during the launch; status 1\n");
+      gx::printOut("tolvik: the X display went away during the launch; status 1\n");
     }
     return 1;
   }
@@ -365,9 +366,9 @@ int runProgram(int argc, char** argv) {
     if (!capture.picture()->saveToFile(savedPath, true)) savedPath.clear();
   }
 
-  std::printf("tolvik %s: %ld frames (%s), mean frame %.2f ms, screenshot %s\n", gx::gxVersion(), frames,
-              options.window ? "window" : "headless", frames > 0 ? elapsedMs / frames : 0.0,
-              savedPath.empty() ? "not written" : savedPath.c_str());
+  gx::printOut("tolvik %s: %ld frames (%s), mean frame %.2f ms, screenshot %s\n", gx::gxVersion(), frames,
+               options.window ? "window" : "headless", frames > 0 ? elapsedMs / frames : 0.0,
+               savedPath.empty() ? "not written" : savedPath.c_str());
   const gx::host::DisplayEnd displayEnd = gx::host::displayEnd();
   const bool displayLost = displayEnd == gx::host::DisplayEnd::DisplayLost;
   if (endedEarly || displayEnd != gx::host::DisplayEnd::Intact) {
@@ -376,14 +377,14 @@ int runProgram(int argc, char** argv) {
                       : s_gameEnded                                          ? "the game ended"
                       : tolvik::endSignalled()                               ? "ended by a signal"
                                                                              : "the window closed";
-    std::printf("tolvik: %s after %ld frames%s\n", how, frames, displayLost ? "; status 1" : "");
+    gx::printOut("tolvik: %s after %ld frames%s\n", how, frames, displayLost ? "; status 1" : "");
   }
-  if (unsettled) std::printf("tolvik: the SDK's screens did not come to rest within %ld s; status 1\n", options.settleSeconds);
+  if (unsettled) gx::printOut("tolvik: the SDK's screens did not come to rest within %ld s; status 1\n", options.settleSeconds);
   std::fflush(stdout);
   // The scripts' own error handler has shown what went wrong; this says which.
   const std::string failedEntries = failedEntryModuleList();
   const int status = runStatus(savedPath.empty() && options.frames > 0 && !endedEarly, unsettled);
-  if (!failedEntries.empty()) std::fprintf(stderr, "tolvik: %s failed\n", failedEntries.c_str());
+  if (!failedEntries.empty()) gx::printErr("tolvik: %s failed\n", failedEntries.c_str());
   endProgram(status);
   return status;
 }

@@ -28,10 +28,7 @@ std::string joinArguments(lua_State* L) {
 }
 
 // The second logger (the device's system log): standard error here.
-void logError(const std::string& text) {
-  std::fprintf(stderr, "[lua-logE] %s\n", text.c_str());
-  std::fflush(stderr);
-}
+void logError(const std::string& text) { gx::nslogUTF8(("[lua-logE] " + text).c_str()); }
 
 int luaLogImpl(lua_State* L) {
   gx::log("[lua-log] %s", joinArguments(L).c_str());

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "base/Log.h"
+#include "base/LogOutput.h"
 #include "base/Ref.h"
 #include "scripting/LuaClassDispatch.h"
 #include "scripting/LuaTypeNames.h"
@@ -117,7 +118,7 @@ int toluafix_remove_ref_object(lua_State* L, int luaId) {
   lua_pushinteger(L, luaId);
   lua_rawget(L, -2);  // types type
   if (lua_isnil(L, -1)) {
-    std::printf("[LUA ERROR] remove GXObject with NULL type, refid: %d, ptr: %p\n", luaId, address);
+    gx::printOut("[LUA ERROR] remove GXObject with NULL type, refid: %d, ptr: %p\n", luaId, address);
     lua_settop(L, top);
     return -1;
   }
@@ -150,8 +151,8 @@ int toluafix_remove_ref_object(lua_State* L, int luaId) {
     return -3;
   }
   if (!lua_isuserdata(L, -1) || lua_islightuserdata(L, -1)) {
-    std::printf("[LUA ERROR] remove GXObject with NULL userdata, refid: %d, ptr: %p, type: %s\n", luaId,
-                address, lua_tostring(L, box - 1));
+    gx::printOut("[LUA ERROR] remove GXObject with NULL userdata, refid: %d, ptr: %p, type: %s\n", luaId, address,
+                 lua_tostring(L, box - 1));
     lua_settop(L, top);
     return -1;
   }

@@ -10,6 +10,7 @@
 #include "SettingsStrings.h"
 #include "Tolvik.h"
 #include "base/Director.h"
+#include "base/LogOutput.h"
 #include "base/Scheduler.h"
 #include "host/ChannelAccountSdk.h"
 #include "platform/host/Clipboard.h"
@@ -85,7 +86,7 @@ bool startPublisherSdk(const std::string& sdkSettingsFile) {
   if (publisherSdkState()) return true;
   auto settings = vx::Settings::loadFile(sdkSettingsFile);
   if (!settings) {
-    std::fprintf(stderr, "tolvik: the publisher SDK settings \"%s\" are not usable; the SDK stays off\n",
+    gx::printErr("tolvik: the publisher SDK settings \"%s\" are not usable; the SDK stays off\n",
                  sdkSettingsFile.c_str());
     return false;
   }

@@ -3,7 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
+
+#include "base/LogOutput.h"
 
 namespace gx::experimental {
 
@@ -15,11 +16,8 @@ void audioLog(char level, const char* tag, int line, const char* format, ...) {
   va_end(args);
   const size_t length = std::strlen(text);
   const bool endsLine = length > 0 && text[length - 1] == '\n';
-  // Lines come from the pool, refill and engine threads at once.
-  static std::mutex writing;
-  std::lock_guard<std::mutex> lock(writing);
-  std::printf("%c/%s (%d): %s%s", level, tag, line, text, endsLine ? "" : "\n");
-  std::fflush(stdout);
+  // One call per line: lines from the pool, refill and engine threads stay whole.
+  printOut("%c/%s (%d): %s%s", level, tag, line, text, endsLine ? "" : "\n");
 }
 
 }  // namespace gx::experimental

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/LogOutput.h"
+
 namespace gx {
 
 namespace {
@@ -52,7 +54,7 @@ int base64Decode(const unsigned char* in, unsigned int inLength, unsigned char* 
   // whole byte and is dropped, as it always was.
   if (sawPad || pending >= 2) {
     if (pending == 1) {
-      std::fprintf(stderr, "base64Decode: encoding incomplete: at least 2 bits missing");
+      printErr("base64Decode: encoding incomplete: at least 2 bits missing");
       ++errors;
     } else if (pending == 2) {
       out[written++] = static_cast<unsigned char>(bits >> 4);
@@ -75,7 +77,7 @@ int base64DecodeToBuffer(const unsigned char* in, unsigned int inLength, unsigne
   if (!buffer) return 0;
   unsigned int length = 0;
   if (base64Decode(in, inLength, buffer, &length) != 0) {
-    std::printf("Base64Utils: error decoding");
+    printOut("Base64Utils: error decoding");
     std::free(buffer);
     return 0;
   }

@@ -22,6 +22,7 @@
 #include "base/ConsoleClientTable.h"
 #include "base/Director.h"
 #include "base/Log.h"
+#include "base/LogOutput.h"
 #include "base/Scheduler.h"
 
 namespace gx {
@@ -213,7 +214,7 @@ bool Console::listenOnTCP(int port) {
     if (!consoleAddressIsLoopback(bound->ai_family, addr))
       gx::log("Console: %s is not a loopback address: other machines can reach the console", text);
   } else {
-    perror("inet_ntop");
+    printErr("inet_ntop: %s\n", std::strerror(errno));  // as perror words it
   }
   freeaddrinfo(res);
 

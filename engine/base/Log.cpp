@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "base/Director.h"
+#include "base/LogOutput.h"
 
 namespace gx {
 
@@ -35,8 +37,7 @@ void log(const char* format, ...) {
     if (length > size - 4) length = size - 4;
     buffer[length] = '\n';
     buffer[length + 1] = '\0';
-    std::fwrite(buffer, 1, length + 1, stdout);
-    std::fflush(stdout);
+    writeLog(LogStream::Out, buffer, length + 1);
     // Never creates the director: log lines come from any thread, at any time.
     Director::forwardLogLine(buffer);
     delete[] buffer;
@@ -56,8 +57,13 @@ void logToNSLog(const char* format, ...) {
 
 void nslogUTF8(const char* text) {
   if (!text) return;
-  std::fprintf(stderr, "%s\n", text);
-  std::fflush(stderr);
+  try {
+    std::string line(text);
+    line += '\n';
+    writeLog(LogStream::Err, line.data(), line.size());
+  } catch (const std::bad_alloc&) {
+    // Dropped, as a line of gx::log without its buffer.
+  }
 }
 
 }  // namespace gx

@@ -3,8 +3,9 @@
 namespace gx {
 
 // The engine's line logger: formats a printf-style message (cut at 16380
-// characters), appends a newline, writes it to standard output and flushes, then
-// queues a copy on the director's debug console when one exists. Any thread.
+// characters), appends a newline, queues it for standard output (base/LogOutput.h:
+// a reader that stalls never holds the caller), then queues a copy on the
+// director's debug console when one exists. Any thread.
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // The platform-log logger used by script errors and the script loaders: at most

@@ -10,6 +10,7 @@
 #include <new>
 #include <thread>
 
+#include "base/LogOutput.h"
 #include "network/ParsedUri.h"
 #include "network/WebSocketFrameWatch.h"
 #include "network/WebSocketInbox.h"
@@ -33,7 +34,7 @@ void WebSocket::postGathered() { inbox_->post(); }
 
 void WebSocket::connectOnNetworkThread() {
   if (!g_wsContext) {
-    std::printf("E/WebSocket (924): Create websocket context failed!\n");
+    printOut("E/WebSocket (924): Create websocket context failed!\n");
     onConnectionError();
     return;
   }

@@ -1,7 +1,8 @@
 #include "publisher-sdk/platform/Log.h"
 
-#include <cstdio>
 #include <mutex>
+
+#include "base/LogOutput.h"
 
 namespace vx {
 namespace {
@@ -34,7 +35,7 @@ void logLine(const std::string& line) {
   if (sink) {
     sink(line);
   } else {
-    std::fprintf(stderr, "[publisher-sdk] %s\n", line.c_str());
+    gx::printErr("[publisher-sdk] %s\n", line.c_str());
   }
 }
 

@@ -13,6 +13,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include "base/LogOutput.h"
 #include "platform/LoggedUrl.h"
 
 namespace gx {
@@ -53,7 +54,8 @@ void movieLibraryLogLine(void* object, int level, const char* format, va_list ar
   va_copy(copy, args);
   av_log_format_line2(object, level, format, copy, line, sizeof line, &prefix);
   va_end(copy);
-  std::fputs(urlsInTextForLog(line).c_str(), stderr);
+  const std::string text = urlsInTextForLog(line);
+  writeLog(LogStream::Err, text.data(), text.size());
 }
 
 }  // namespace

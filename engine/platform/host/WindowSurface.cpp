@@ -333,15 +333,20 @@ class WindowSurface : public NativeGLView::Surface {
   }
 
   // Window coordinates to drawable pixels (they differ on high-density screens).
+  // The ratio comes from the window's and the drawable's sizes as they are now,
+  // never from the size last handled: a click queued before a resize is read
+  // after SDL has taken the new window size, and mixing the two would move it.
   float pixelX(int x) const {
-    int w = 0, h = 0;
+    int w = 0, h = 0, dw = 0, dh = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    return w > 0 ? static_cast<float>(x) * width_ / w : static_cast<float>(x);
+    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    return w > 0 && dw > 0 ? static_cast<float>(x) * dw / w : static_cast<float>(x);
   }
   float pixelY(int y) const {
-    int w = 0, h = 0;
+    int w = 0, h = 0, dw = 0, dh = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    return h > 0 ? static_cast<float>(y) * height_ / h : static_cast<float>(y);
+    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    return h > 0 && dh > 0 ? static_cast<float>(y) * dh / h : static_cast<float>(y);
   }
 
   SDL_Window* window_ = nullptr;

@@ -7,6 +7,7 @@
 // screens each journey looked at.
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -219,6 +220,27 @@ TEST_F(JourneyTest, MinimiseRestoreWarnOpenAUrlUseTheConsoleAndRestart) {
   EXPECT_EQ(game.log().find("program 0 failed to link"), std::string::npos) << game.log();
 
   closeWindow(game);
+}
+
+// A click the game has not read yet when the window takes another shape goes
+// in where it was made: the game is held still while the click and the resize
+// queue up, so it reads both at once.
+TEST_F(JourneyTest, AClickQueuedBeforeAResizeLandsWhereItWasMade) {
+  JourneyProgram game(*desktop);
+  ASSERT_NO_FATAL_FAILURE(startGame(game, "--settings " TOLVIK_SETTINGS));
+  int x = 0, y = 0;
+  ASSERT_TRUE(game.buttonAt("Console", &x, &y)) << game.log();
+  ASSERT_EQ(::kill(game.pid(), SIGSTOP), 0);
+  desktop->click(client.x + x, client.y + y);
+  desktop->resize(window, 700, 1000);
+  const bool resized = waitUntil("the window at 700x1000", [&] {
+    const ScreenRect now = desktop->area(window);
+    return now.width == 700 && now.height == 1000;
+  });
+  ASSERT_EQ(::kill(game.pid(), SIGCONT), 0);
+  ASSERT_TRUE(resized);
+  EXPECT_TRUE(game.waitFor("journey: window 700x1000")) << game.log();
+  EXPECT_TRUE(game.waitFor("journey: console true")) << game.log();
 }
 
 // (h) A multi-line edit box (input mode 0, where Return makes a line): clicked,

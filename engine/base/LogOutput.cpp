@@ -57,16 +57,21 @@ LogWriter& processWriter() {
   return *writer;
 }
 
+// A line too long for the memory at hand is dropped, as any line the log cannot hold.
 void printTo(LogStream stream, const char* format, va_list args) {
+  if (!format) return;
   va_list measure;
   va_copy(measure, args);
   const int length = std::vsnprintf(nullptr, 0, format, measure);
   va_end(measure);
   if (length <= 0) return;
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  std::vsnprintf(text.data(), text.size(), format, args);
-  text.pop_back();
-  writeLog(stream, text.data(), text.size());
+  try {
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    std::vsnprintf(text.data(), text.size(), format, args);
+    text.pop_back();
+    writeLog(stream, text.data(), text.size());
+  } catch (const std::bad_alloc&) {
+  }
 }
 
 }  // namespace
@@ -83,24 +88,16 @@ void writeLog(LogStream stream, const char* text, size_t length) {
 }
 
 void printOut(const char* format, ...) {
-  if (!format) return;
   va_list args;
   va_start(args, format);
-  try {
-    printTo(LogStream::Out, format, args);
-  } catch (const std::bad_alloc&) {
-  }
+  printTo(LogStream::Out, format, args);
   va_end(args);
 }
 
 void printErr(const char* format, ...) {
-  if (!format) return;
   va_list args;
   va_start(args, format);
-  try {
-    printTo(LogStream::Err, format, args);
-  } catch (const std::bad_alloc&) {
-  }
+  printTo(LogStream::Err, format, args);
   va_end(args);
 }
 
